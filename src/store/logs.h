@@ -1,0 +1,19 @@
+// The log: who did what, and when.
+#pragma once
+
+#include "runtime/transaction.h"
+
+#include <QDateTime>
+
+namespace store {
+
+struct LogFields {
+    enum { ldate, ltime, luname, linfo };
+};
+/// Oldest first; rows of the same second in the order they were written.
+Rows log_rows(Transaction& sqlca);
+
+void insert_log_row(Transaction& sqlca, const QDateTime& when, const QString& user,
+                    const QString& text);
+
+} // namespace store
