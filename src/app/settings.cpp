@@ -1,0 +1,33 @@
+// The settings file.
+#include "app/settings.h"
+
+#include "runtime/error.h"
+#include "runtime/files.h"
+#include "runtime/profile.h"
+
+namespace {
+
+Profile stored_settings(const tb& app) {
+    return Profile(read_file(settings_path(app)).value_or(QByteArray()));
+}
+
+} // namespace
+
+QString settings_path(const tb& app) {
+    return path_in(app.currentdirectory, "tb.ini");
+}
+
+QString f_get_profile(const tb& app, const QString& section, const QString& key) {
+    try {
+        return stored_settings(app).value(section, key);
+    } catch (const FileError&) {
+        return {};
+    }
+}
+
+void f_set_profile(const tb& app, const QString& section, const QString& key,
+                   const QString& value) {
+    Profile settings = stored_settings(app);
+    settings.set_value(section, key, value);
+    write_file(settings_path(app), settings.content());
+}

@@ -1,0 +1,13 @@
+// The settings file tb.ini in the program directory.
+#pragma once
+
+#include "app/tb.h"
+
+QString settings_path(const tb& app);
+
+/// The empty text when the key or the section is missing, or the file can't be read.
+QString f_get_profile(const tb& app, const QString& section, const QString& key);
+
+/// Changes one key and nothing else. Throws a FileError, and leaves the file as it was, when it
+/// can't be written.
+void f_set_profile(const tb& app, const QString& section, const QString& key, const QString& value);

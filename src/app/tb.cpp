@@ -1,0 +1,45 @@
+// The application object.
+#include "app/tb.h"
+
+#include "app/guarded.h"
+#include "app/passwords.h"
+#include "app/registration.h"
+#include "runtime/error.h"
+#include "store/schema.h"
+#include "store/users.h"
+
+#include <utility>
+
+tb::tb(QString directory) : currentdirectory(std::move(directory)) {}
+
+bool tb::start() {
+    const Registry registry = f_set_registry(currentdirectory);
+    const QString connection_string =
+        "DSN=TobrelinODBC;UID=DBA;PWD=" + qEnvironmentVariable("TOBRELIN_DB_PASSWORD");
+    const bool connected = guarded_connect(nullptr, [&] {
+        sqlca.connect(registry.database_file(connection_string));
+        store::verify_schema(sqlca);
+    });
+    if (!connected)
+        return false;
+
+    bool has_senior = false;
+    if (guarded_read(nullptr, [&] { has_senior = store::any_senior_user(sqlca); }) && !has_senior)
+        guarded_change(nullptr, *this, unlogged, [this] { insert_default_user(); });
+    return true;
+}
+
+void tb::shut_down() {
+    guarded_commit(nullptr, *this);
+    sqlca.disconnect();
+}
+
+void tb::insert_default_user() {
+    QString scrambled = qEnvironmentVariable("TOBRELIN_DEFAULT_PASSWORD");
+    if (scrambled.isEmpty())
+        scrambled = "7391";
+    // A senior user whom no password fits would lock everyone out for good.
+    if (!is_password(scrambled))
+        throw DatabaseError("TOBRELIN_DEFAULT_PASSWORD 应为1至20位数字");
+    store::put_default_user(sqlca, hash_password(f_decrypt_pass(scrambled)));
+}
