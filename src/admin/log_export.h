@@ -1,0 +1,15 @@
+// The log as a text file that a spreadsheet opens.
+#pragma once
+
+#include "runtime/rows.h"
+
+#include <QDate>
+#include <QStringList>
+
+/// Named after the day without leading zeros, so two days can share a name. One that is taken
+/// gets "-2", "-3" and so on: an export never replaces another.
+QString free_export_path(const QString& directory, QDate day);
+
+/// UTF-8 with a byte-order mark, tabs between the columns and CRLF after each row, the headings
+/// first. Throws a FileError.
+void export_rows(const QString& path, const QStringList& headings, const Rows& rows);
