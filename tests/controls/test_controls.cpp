@@ -1,0 +1,221 @@
+// The number box, the split bar, the date picker, the graph and the pictures.
+#include "controls/basic_controls.h"
+#include "controls/graph.h"
+#include "controls/number_box.h"
+#include "controls/pictures.h"
+#include "controls/placing.h"
+#include "controls/u_tb_split.h"
+#include "controls/uo_comctl_datetime.h"
+#include "support/window_test.h"
+
+#include <QSignalSpy>
+
+class ControlsTest : public WindowTest {
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> form_;
+
+    NumberBox& number_box(const QString& mask, NumberBox::Spin spin = NumberBox::Spin::none) {
+        form_ = std::make_unique<QWidget>();
+        auto* box = placed<NumberBox>(form_.get(), "box", {0, 0, 600, 92}, mask, spin);
+        placed<Button>(form_.get(), "button", {0, 100, 600, 92}, "");
+        form_->show();
+        work_in(*form_);
+        return *box;
+    }
+
+private slots:
+    void cleanupTestCase() { form_.reset(); }
+
+    void a_number_box_takes_what_its_mask_allows() {
+        const QStringList cases[] = {{"###,###.00", "1234.5", "1,234.50"},
+                                     {"###,###.00", "12345678.999", "123,456.99"},
+                                     {"###,###.00", "a1,0b00", "1,000.00"},
+                                     {"###,###.00", "-.5.", "-0.50"},
+                                     {"###,###.00", "-", ""},
+                                     {"###,###.00", "１２", ""},
+                                     {"#####", "0050", "50"},
+                                     {"#####", "1,234567", "12345"}};
+        for (const QStringList& entry : cases) {
+            const NumberBox& box = number_box(entry[0]);
+            type("box", entry[1]);
+            press(Qt::Key_Tab);
+            QCOMPARE(box.text(), entry[2]);
+            QCOMPARE(box.value().has_value(), !entry[2].isEmpty());
+        }
+    }
+
+    void a_mask_never_cuts_what_the_program_puts_in() {
+        NumberBox& box = number_box("###,###.00");
+        box.set_value(1200000.125);
+        press(Qt::Key_Tab);
+        QCOMPARE(box.text(), "1,200,000.125");
+        type("box", "12345678");
+        QVERIFY(box.value() == 123456);
+    }
+
+    void modified_comes_once_for_each_edit_by_the_user() {
+        NumberBox& box = number_box("#####", NumberBox::Spin::from_zero);
+        const QSignalSpy modified(&box, &NumberBox::modified);
+        box.set_value(5);
+        press(Qt::Key_Return);
+        QCOMPARE(modified.size(), 0);
+
+        type("box", "1");
+        press(Qt::Key_Return);
+        press(Qt::Key_Tab);
+        QCOMPARE(modified.size(), 1);
+
+        click("box");
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        click("button");
+        QCOMPARE(box.text(), "0");
+        QCOMPARE(modified.size(), 2);
+    }
+
+    void the_split_bar_shares_out_its_parent_data() {
+        QTest::addColumn<bool>("vertical");
+        QTest::newRow("vertical") << true;
+        QTest::newRow("horizontal") << false;
+    }
+    void the_split_bar_shares_out_its_parent() {
+        QFETCH(bool, vertical);
+        const auto span = [&](int start, int length) {
+            return vertical ? Place(start, 10, length, 600) : Place(10, start, 600, length);
+        };
+        const auto at = [&](int position) { return span(position, 1).topLeft(); };
+        const int before = vertical ? u_tb_split::left : u_tb_split::above;
+        QWidget parent;
+        auto* first = placed<QWidget>(&parent, "first", span(20, 380));
+        auto* second = placed<QWidget>(&parent, "second", span(410, 500));
+        u_tb_split bar(&parent, span(400, 9));
+
+        QCOMPARE(bar.of_register(first, before), 1);
+        QCOMPARE(bar.of_mousemove(at(500)), -1);
+        for (const int wrong : {-1, 5, vertical ? 3 : 1, vertical ? 4 : 2})
+            QCOMPARE(bar.of_register(second, wrong), -1);
+        QCOMPARE(bar.of_register(first, 0), -1);
+        QCOMPARE(bar.of_register(second, 0), 1);
+        bar.uf_possplitbar(first);
+        QCOMPARE(bar.of_lbuttonup(at(500)), 0);
+
+        QCOMPARE(bar.of_mousemove(at(0)), 1);
+        QCOMPARE(place_of(bar), span(40, 9));
+        QCOMPARE(bar.palette().window().color(), QColor(128, 128, 128));
+        QCOMPARE(place_of(*first), span(20, 380));
+        QCOMPARE(bar.of_lbuttonup(at(520)), 1);
+        QCOMPARE(place_of(*first), span(20, 500));
+        QCOMPARE(place_of(*second), span(530, 380));
+        QCOMPARE(place_of(bar), span(520, 9));
+
+        // A change of up to five units by someone else is taken for rounding; a larger one counts.
+        place(*first, span(20, 505));
+        place(*second, span(530, 480));
+        bar.of_mousemove(at(600));
+        bar.of_lbuttonup(at(2000));
+        QCOMPARE(place_of(*first), span(20, 961));
+        QCOMPARE(place_of(*second), span(991, 19));
+
+        delete second;
+        QCOMPARE(bar.of_getextremepoint(before + 1), -1);
+        QCOMPARE(bar.of_mousemove(at(300)), -1);
+    }
+
+    void the_split_bar_refuses_bad_settings() {
+        QWidget parent;
+        u_tb_split bar(&parent);
+        QCOMPARE(bar.cursor().shape(), Qt::SizeVerCursor);
+        COMPARE_LIST(QList({bar.of_setbarcolor(-1), bar.of_setbarmovecolor(-1),
+                            bar.of_setminobjectsize(-1), bar.of_sethorizontalpointer("  ")}),
+                     -1, -1, -1, -1);
+        QCOMPARE(bar.of_getbarcolor(), 78682240);
+        QCOMPARE(bar.of_setbarcolor(0xFF), 1);
+        QCOMPARE(bar.palette().window().color(), QColor(Qt::red));
+        QCOMPARE(bar.of_setverticalpointer(" HAND.CUR "), 1);
+        QCOMPARE(bar.of_getverticalpointer(), " HAND.CUR ");
+        QCOMPARE(bar.cursor().shape(), Qt::SizeVerCursor);
+    }
+
+    void the_date_wrapper_drives_its_picker_until_that_is_gone() {
+        using Wrapper = nvo_comctl_datetime;
+        QWidget parent;
+        Wrapper wrapper;
+        QDateTimeEdit* picker =
+            wrapper.of_create(&parent, Wrapper::Format::long_date, {0, 0, 99, 20});
+        QCOMPARE(wrapper.of_getdatetime().date(), QDate::currentDate());
+        const QDateTime day = QDate(2003, 6, 2).startOfDay();
+        QVERIFY(wrapper.of_setdatetime(day));
+        QVERIFY(!wrapper.of_setdatetime({}));
+        QCOMPARE(picker->text(), "2003年6月2日");
+        QVERIFY(wrapper.of_setformat("dd/MM/yyyy"));
+        QCOMPARE(picker->text(), "02/06/2003");
+
+        QDateTime earliest;
+        QDateTime latest;
+        QCOMPARE(wrapper.of_getrange(earliest, latest), 0);
+        QVERIFY(wrapper.of_setrange(day, {}));
+        QCOMPARE(wrapper.of_getrange(earliest, latest), 1);
+        QCOMPARE(earliest, day);
+        QVERIFY(!wrapper.of_setdatetime(day.addDays(-1)));
+        QVERIFY(wrapper.of_setmcolor(Wrapper::CalendarColour::text, 0x123456));
+        QCOMPARE(wrapper.of_getmcolor(Wrapper::CalendarColour::text), 0x123456);
+
+        const Wrapper copy = wrapper;
+        QVERIFY(wrapper.of_destroy());
+        QVERIFY(!copy.of_getdatetime().isValid());
+        QCOMPARE(copy.of_getrange(earliest, latest), -1);
+        QCOMPARE(wf_getdate(nullptr), QDate(1900, 1, 1));
+    }
+
+    void a_graph_draws_every_series_however_many_categories() {
+        for (const Graph::Type type : {Graph::Type::column, Graph::Type::line}) {
+            for (const int categories : {1, 3000}) {
+                Graph graph(nullptr);
+                graph.resize(600, 400);
+                graph.set_graphtype(type);
+                graph.add_series("甲");
+                graph.add_series("乙");
+                for (int category = 0; category < categories; ++category) {
+                    graph.add_data(1, -5, QString::number(category));
+                    graph.add_data(2, 9, QString::number(category));
+                }
+                QVERIFY(graph.children().isEmpty()); // nothing is drawn while it is hidden
+                graph.show();
+                work_in(graph);
+
+                // Above the legend: blue for the series over the zero line, orange for that below.
+                const QImage image = graph.grab().toImage();
+                const auto has = [&](int top, int bottom, const auto& colour) {
+                    for (int pixel = top * image.width(); pixel < bottom * image.width(); ++pixel) {
+                        if (colour(image.pixelColor(pixel % image.width(), pixel / image.width())))
+                            return true;
+                    }
+                    return false;
+                };
+                const auto near_hue = [](int hue) {
+                    return [hue](const QColor& c) {
+                        return qAbs(c.hue() - hue) < 3 && c.saturation() > 90;
+                    };
+                };
+                QVERIFY(has(0, 100, near_hue(202)));
+                QVERIFY(has(280, 350, near_hue(41)));
+            }
+        }
+    }
+
+    void a_picture_in_the_program_directory_wins() {
+        const QString directory = app().currentdirectory;
+        for (const char* name : {"level1", "level2", "level3", "item", "goods", "gin", "gout",
+                                 "query", "config", "exit"})
+            QVERIFY2(!picture(directory, name + QString(".bmp")).pixmap(32).isNull(), name);
+
+        QImage own(16, 16, QImage::Format_RGB32);
+        own.fill(Qt::magenta);
+        own.save(path("item.bmp"));
+        QCOMPARE(picture(directory, "item.bmp").pixmap(16).toImage().pixelColor(1, 1), Qt::magenta);
+    }
+};
+
+QTEST_MAIN(ControlsTest)
+#include "test_controls.moc"

@@ -1,0 +1,98 @@
+// Text forms, collation, the profile format and the transaction.
+#include "runtime/collation.h"
+#include "runtime/error.h"
+#include "runtime/files.h"
+#include "runtime/profile.h"
+#include "runtime/text.h"
+#include "runtime/transaction.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+class RuntimeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void only_spaces_are_trimmed() { QCOMPARE(trim("  \t甲 乙　  "), "\t甲 乙　"); }
+
+    void numbers_read_back_as_written() {
+        const std::pair<double, QString> cases[] = {
+            {113, "113"},        {-0.0, "0"},
+            {0.5, "0.5"},        {1234567.89, "1234567.89"},
+            {1e-7, "0.0000001"}, {-1e18, "-1000000000000000000"}};
+        for (const auto& [number, text] : cases) {
+            QCOMPARE(number_text(number), text);
+            QVERIFY(to_number(text) == number);
+        }
+        QCOMPARE(grouped_text(-123456.789), "-123,456.79");
+        QCOMPARE(grouped_text(1000), "1,000");
+        QCOMPARE(grouped_text(-0.001), "0");
+    }
+
+    void only_plain_digits_are_numbers() {
+        for (const char* text : {"", "-", ".", "nan", "inf", "1e3", "１２", "1 2", "1\n", "0x10"})
+            QVERIFY2(!to_number(text), text);
+        QVERIFY(to_number(" 1,234.50 ") == 1234.5);
+        QVERIFY(to_integer("2,147,483,647") == 2147483647);
+        QVERIFY(!to_integer("2147483648"));
+        QVERIFY(!to_integer("1.5"));
+    }
+
+    void texts_sort_by_pinyin() {
+        QCOMPARE(collated({"入库数量", "库存数量", "出库数量"}),
+                 QStringList({"出库数量", "库存数量", "入库数量"}));
+    }
+
+    void a_profile_change_touches_one_line() {
+        Profile profile("\xEF\xBB\xBF; \xB2\xE2\r\n[Other]\r\nKey=x\r\n[system]\r\n"
+                        "DefaultUser = old\r\n\r\n[Last]\r\nA=1");
+        QCOMPARE(profile.value("System", "defaultuser"), "old");
+        QCOMPARE(profile.value("System", "Key"), "");
+
+        profile.set_value("SYSTEM", "defaultuser", "new");
+        profile.set_value("System", "Key", "y\n[Other]");
+        profile.set_value("More", "B", "2");
+        QCOMPARE(profile.content(),
+                 "\xEF\xBB\xBF; \xB2\xE2\r\n[Other]\r\nKey=x\r\n[system]\r\nDefaultUser =new\r\n"
+                 "Key=y [Other]\r\n\r\n[Last]\r\nA=1\r\n[More]\r\nB=2\r\n");
+    }
+
+    void profile_values_are_literal() {
+        const QString value = R"("甲,乙" = 'c'; #d \e)";
+        Profile profile;
+        profile.set_value("System", "Key", value);
+        QCOMPARE(Profile(profile.content()).value("System", "Key"), value);
+    }
+
+    void nothing_is_stored_before_the_commit() {
+        const QTemporaryDir directory;
+        write_file(directory.filePath("a.db"), {});
+        Transaction sqlca;
+        sqlca.connect(directory.filePath("a.db"));
+        sqlca.execute("CREATE TABLE t (a, b)");
+        const QString odd = QString("'; --😀") + QChar(0) + "x";
+        sqlca.execute("INSERT INTO t VALUES (?, NULL), (?, ?)", {odd, "", qint64(1) << 40});
+        sqlca.commit();
+        sqlca.execute("DELETE FROM t");
+        sqlca.disconnect();
+
+        Transaction other;
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, other.connect(directory.filePath("a.db")));
+        sqlca.reconnect();
+        const Rows rows = sqlca.select("SELECT * FROM t WHERE a IS NOT NULL");
+        QCOMPARE(rows.texts(0), QStringList({odd, ""}));
+        QCOMPARE(rows.texts(1), QStringList({"", "1099511627776"}));
+    }
+
+    void an_error_among_the_rows_is_not_their_end() {
+        const QTemporaryDir directory;
+        write_file(directory.filePath("a.db"), {});
+        Transaction sqlca;
+        sqlca.connect(directory.filePath("a.db"));
+        QVERIFY_THROWS_EXCEPTION(
+            DatabaseError, sqlca.select("SELECT 1 UNION ALL SELECT abs(-9223372036854775808)"));
+    }
+};
+
+QTEST_GUILESS_MAIN(RuntimeTest)
+#include "test_runtime.moc"
