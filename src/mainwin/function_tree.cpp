@@ -2,6 +2,7 @@
 #include "mainwin/function_tree.h"
 
 #include "controls/pictures.h"
+#include "controls/units.h"
 #include "runtime/text.h"
 
 #include <QMouseEvent>
@@ -41,6 +42,8 @@ void FunctionTree::f_set_tv() {
     const auto append = [this](QTreeWidgetItem* parent, int level, const QString& label) {
         auto* item = new QTreeWidgetItem(parent, {label});
         item->setIcon(0, pictures_[level - 1]);
+        // Closer than Qt would set them, so that the whole tree fits a screen 768 pixels high.
+        item->setSizeHint(0, {0, pixels_down(58)});
         return item;
     };
     clear();
