@@ -61,7 +61,8 @@ sign_in() {
 book() {
     add_record && window "$1"
     click 275 325 && window "$2"
-    click 235 290 && window 选择货品
+    # Both clicks of this double click are meant for the button, and must not pick anything.
+    click 235 290 --repeat 2 --delay 150 && sleep 0.4 && window 选择货品
     click 200 40 --repeat 2 --delay 60 && window "$2"
     click 150 404 && sleep 0.2 && write "$3"
     click 385 218 && sleep 0.4

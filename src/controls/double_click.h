@@ -5,6 +5,6 @@
 
 #include <functional>
 
-/// Runs `action` in place of the widget's own response. The first click has been handled as
-/// usual by then, so a view has already selected the row.
+/// Runs `action` in place of the widget's own response. Both clicks must hit the widget; the
+/// first is handled as usual, so a view has already selected the row.
 void on_double_click(QWidget& widget, std::function<void()> action);

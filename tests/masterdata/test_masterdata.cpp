@@ -231,6 +231,12 @@ private slots:
         add_master_data();
         sql("INSERT INTO goods (gid, gname, gtype) VALUES (40000, '电视', '家电')");
         QCOMPARE(pick(pick_goods("电视")), 40000);
+        const auto second_click_on_the_button_that_opened_it = [&] {
+            QMouseEvent second(QEvent::MouseButtonDblClick, {30, 30}, {30, 30}, Qt::LeftButton,
+                               Qt::LeftButton, {});
+            QApplication::sendEvent(view("dw_1").viewport(), &second);
+        };
+        QCOMPARE(pick(visit("w_tb_select_goods", second_click_on_the_button_that_opened_it)), 0);
         const auto on_the_header = [&] {
             COMPARE_LIST(cells("dw_1"), {"家电", "冰箱", "1"}, {"家电", "电视", "40000"},
                          {"家电", "空调", "3"}, {"食品", "饼干", "2"});
