@@ -16,6 +16,7 @@ Window::Window(tb& app, QWidget* parent, const QString& name, const QString& tit
     if (close_box == CloseBox::shown)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
+    setWindowModality(Qt::WindowModal); // blocks the windows that led here, but not the help
 }
 
 bool Window::run() {

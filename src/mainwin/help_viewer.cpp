@@ -3,9 +3,9 @@
 
 #include "controls/units.h"
 
-HelpViewer::HelpViewer(QWidget* owner) : QTextBrowser(owner) {
+HelpViewer::HelpViewer() {
     setObjectName("help_viewer");
-    setWindowFlag(Qt::Window);
+    setAttribute(Qt::WA_QuitOnClose, false); // does not keep the program running
     setWindowTitle("Tobrelin帮助");
     document()->setDocumentMargin(pixels_across(60));
     resize(to_pixels({2700, 1900}));

@@ -1,11 +1,11 @@
-// Shows the built-in user's guide. It is not modal, so it can stay open beside the work.
+// Shows the built-in user's guide. It has no parent, so no modal window blocks it.
 #pragma once
 
 #include <QTextBrowser>
 
 class HelpViewer : public QTextBrowser {
 public:
-    explicit HelpViewer(QWidget* owner);
+    HelpViewer();
 
     void show_topic(const QString& file_name);
 };

@@ -58,6 +58,7 @@ void f_resize(const MainControls& controls, QSize outer) {
 
 QSize smallest_outer_size(const MainControls& controls) {
     const int bottom_line = width_of(controls.st_user) + width_of(controls.st_copyright);
-    const int working_area = width_of(controls.tv_list) + bar_width;
+    const int working_area =
+        width_of(controls.tv_list) + bar_width + controls.sp_1->of_getminobjectsize();
     return {std::max(bottom_line, working_area) + 2 * inset + beside_frames, 1000};
 }

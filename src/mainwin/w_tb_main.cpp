@@ -7,7 +7,6 @@
 #include "controls/pictures.h"
 #include "controls/placing.h"
 #include "mainwin/dispatcher.h"
-#include "mainwin/help_viewer.h"
 #include "mainwin/m_tb_main.h"
 #include "mainwin/m_tb_pop1.h"
 
@@ -136,7 +135,7 @@ void w_tb_main::open() {
 
 void w_tb_main::ue_help() {
     if (!help_)
-        help_ = new HelpViewer(this);
+        help_ = std::make_unique<HelpViewer>();
     help_->show_topic("欢迎使用Tobrelin软件.htm");
 }
 

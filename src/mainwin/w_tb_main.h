@@ -2,11 +2,12 @@
 #pragma once
 
 #include "app/tb.h"
+#include "mainwin/help_viewer.h"
 #include "mainwin/layout.h"
 
 #include <QMainWindow>
 
-class HelpViewer;
+#include <memory>
 
 class w_tb_main : public QMainWindow {
 public:
@@ -34,5 +35,5 @@ private:
     tb& app_;
     QWidget* area_;
     MainControls controls_;
-    HelpViewer* help_ = nullptr; // made when first asked for
+    std::unique_ptr<HelpViewer> help_; // made when first asked for
 };

@@ -60,7 +60,7 @@ private slots:
         front().resize(10, 10);
         settle();
         QCOMPARE(find("tv_list").width(), width);
-        QVERIFY(place_of(find("lv_list")).width() >= -2);
+        QVERIFY(place_of(find("lv_list")).width() > 0);
         QVERIFY(find("r_bottom").parentWidget()->rect().contains(find("r_bottom").geometry()));
     }
 
@@ -125,9 +125,10 @@ private slots:
     void the_help_opens_its_topic() {
         open_main();
         menu("m_5_1");
-        const auto& help = find<HelpViewer>("help_viewer");
-        QVERIFY(help.isVisible());
-        QVERIFY(help.toPlainText().startsWith("欢迎使用Tobrelin软件"));
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto help = std::ranges::find(windows, "help_viewer", &QObject::objectName);
+        QVERIFY(help != windows.end() && (*help)->isVisible());
+        QVERIFY(static_cast<HelpViewer*>(*help)->toPlainText().startsWith("欢迎使用Tobrelin软件"));
     }
 
     void an_ordinary_user_is_refused_on_every_road() {
