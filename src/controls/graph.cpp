@@ -74,7 +74,7 @@ void draw_columns(QCustomPlot& plot, const QVector<double>& values, int index, i
     bars->setBrush(QColor(series_looks[index % std::size(series_looks)].colour));
     bars->setAntialiased(false);
     const double share = 0.8 / series_count;
-    const double pitch = static_cast<double>(values.size()) / ((values.size() + span - 1) / span);
+    const double pitch = values.size() / std::ceil(static_cast<double>(values.size()) / span);
     bars->setWidth(share * pitch);
 
     for (qsizetype first = 0; first < values.size(); first += span) {

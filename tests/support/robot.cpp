@@ -309,7 +309,7 @@ void Robot::settle() {
 }
 
 void Robot::fail(const QString& message, Where where) {
-    qFatal("%s:%u: %s", where.file_name(), where.line(), qUtf8Printable(message));
+    qFatal("%s:%d: %s", where.file, where.line, qUtf8Printable(message));
 }
 
 bool Robot::eventFilter(QObject* watched, QEvent* event) {

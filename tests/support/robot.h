@@ -8,7 +8,16 @@
 
 #include <deque>
 #include <functional>
-#include <source_location>
+
+/// The line of a test that asked for an action. Debian 12's clang-tidy lacks std::source_location.
+struct Where {
+    const char* file;
+    int line;
+
+    static Where current(const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+        return {file, line};
+    }
+};
 
 /// What an action must bring up: a message box or a modal window, and what to do there.
 struct Reaction {
@@ -24,7 +33,6 @@ using Reactions = std::deque<Reaction>;
 /// that is in front.
 class Robot : public QObject {
 public:
-    using Where = std::source_location;
     using Script = std::function<void()>;
     using Table = QList<QStringList>;
 

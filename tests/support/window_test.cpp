@@ -97,5 +97,5 @@ void WindowTest::add_order(const QString& direction, int order, const QString& d
 }
 
 void WindowTest::fail(const QString& message, Where where) {
-    QTest::qFail(qUtf8Printable(message), where.file_name(), static_cast<int>(where.line()));
+    QTest::qFail(qUtf8Printable(message), where.file, where.line);
 }
