@@ -3,6 +3,7 @@
 
 #include "app/centring.h"
 #include "controls/message_box.h"
+#include "controls/number_box.h"
 
 #include <QKeyEvent>
 #include <QLayout>
@@ -23,7 +24,12 @@ bool Window::run() {
     if (minimumSize() != maximumSize())
         setFixedSize(sizeHint());
     f_center(objectName());
-    return read([this] { load(); }) && exec() == Accepted;
+    const bool accepted = read([this] { load(); }) && exec() == Accepted;
+    // When a window closes right after its own message box, a window manager may hand the focus
+    // to the window that is going, and so to none.
+    if (QWidget* opener = parentWidget())
+        opener->activateWindow();
+    return accepted;
 }
 
 void Window::set_size(int width, int height) {
@@ -57,6 +63,8 @@ void Window::refuse(const QString& message, QWidget* field) {
     show_notice(this, message);
     if (field)
         field->setFocus();
+    if (auto* number = qobject_cast<NumberBox*>(field))
+        number->selectAll(); // a full mask would take no further digit
 }
 
 void Window::keyPressEvent(QKeyEvent* event) {
