@@ -13,6 +13,16 @@
 #include <cmath>
 #include <utility>
 
+namespace {
+
+/// A Chinese input method turns the full stop into one of the other two.
+const QRegularExpression& decimal_point() {
+    static const QRegularExpression point("[.。．]");
+    return point;
+}
+
+} // namespace
+
 NumberBox::NumberBox(QWidget* parent, const QString& mask, Spin spin)
     : QAbstractSpinBox(parent), mask_(width_of(mask)), grouped_(mask.contains(u',')), spin_(spin) {
     setButtonSymbols(spin == Spin::none ? NoButtons : UpDownArrows);
@@ -21,6 +31,8 @@ NumberBox::NumberBox(QWidget* parent, const QString& mask, Spin spin)
         shown_ = width_of(text);
         edited_ = true;
     });
+    connect(lineEdit(), &QLineEdit::selectionChanged, this,
+            [this] { behind_refused_point_ = false; });
 }
 
 std::optional<double> NumberBox::value() const {
@@ -42,6 +54,7 @@ bool NumberBox::take_edit() {
 
 QValidator::State NumberBox::validate(QString& input, int& /*position*/) const {
     static const QRegularExpression form(R"(\A-?[0-9,]*(\.[0-9]*)?\z)");
+    input.replace(decimal_point(), ".");
     // A value wider than the mask may be shortened or corrected, but not made wider still.
     const Width room{std::max(mask_.whole, shown_.whole),
                      std::max(mask_.decimals, shown_.decimals)};
@@ -64,8 +77,17 @@ QAbstractSpinBox::StepEnabled NumberBox::stepEnabled() const {
 }
 
 void NumberBox::keyPressEvent(QKeyEvent* event) {
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
-        return QAbstractSpinBox::keyPressEvent(event);
+    // Where the mask has no decimals the point is refused, and the digits behind it must be too:
+    // otherwise 1.5 would become 15.
+    const QString typed = event->text();
+    if (behind_refused_point_ && !typed.isEmpty() && all_digits(typed))
+        return;
+
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QAbstractSpinBox::keyPressEvent(event);
+        behind_refused_point_ = mask_.decimals == 0 && typed.contains(decimal_point());
+        return;
+    }
     show_number(value());
     report_edit();
     selectAll();
@@ -107,6 +129,7 @@ NumberBox::Width NumberBox::width_of(const QString& text) {
 }
 
 void NumberBox::show_number(std::optional<double> number) {
+    behind_refused_point_ = false;
     QString text;
     if (number && std::isfinite(*number)) {
         text = number_text(*number);

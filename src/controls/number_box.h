@@ -55,4 +55,5 @@ private:
     bool grouped_;
     Spin spin_;
     bool edited_ = false;
+    bool behind_refused_point_ = false;
 };
