@@ -45,7 +45,7 @@ GridView::GridView(QWidget* parent, std::vector<Column> columns)
 
     QTableView::setModel(table_);
     set_columns(std::move(columns));
-    connect(table_, &TableModel::modelReset, this, &GridView::fit_numbers_of_last_line);
+    connect(table_, &TableModel::modelReset, this, &GridView::fit_numbers_in_sight);
 }
 
 void GridView::set_columns(std::vector<Column> columns) {
@@ -61,18 +61,35 @@ void GridView::changeEvent(QEvent* event) {
         fit_rows_to_font();
 }
 
+void GridView::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    fit_numbers_in_sight();
+}
+
+void GridView::scrollContentsBy(int dx, int dy) {
+    QTableView::scrollContentsBy(dx, dy);
+    if (dy != 0)
+        fit_numbers_in_sight();
+}
+
 void GridView::fit_rows_to_font() {
     const int height = fontInfo().pixelSize() * 7 / 4;
     verticalHeader()->setMinimumSectionSize(height);
     verticalHeader()->setDefaultSectionSize(height);
 }
 
-/// A cut number is a wrong number. The last line holds the totals, which are the widest.
-void GridView::fit_numbers_of_last_line() {
+/// A cut number is a wrong number. Only the lines in sight are measured, since there may be
+/// half a million.
+void GridView::fit_numbers_in_sight() {
+    const int first = std::max(0, rowAt(0));
+    const int lines_in_sight = viewport()->height() / verticalHeader()->defaultSectionSize() + 2;
+    const int end = std::min(table_->rowCount(), first + lines_in_sight);
     for (int column = 0; column < table_->columnCount(); ++column) {
         if (table_->columns()[column].alignment != Qt::AlignRight)
             continue;
-        const int needed = sizeHintForIndex(table_->index(table_->rowCount() - 1, column)).width();
-        setColumnWidth(column, std::max(columnWidth(column), needed + 2));
+        int width = columnWidth(column);
+        for (int line = first; line < end; ++line)
+            width = std::max(width, sizeHintForIndex(table_->index(line, column)).width() + 2);
+        setColumnWidth(column, width);
     }
 }

@@ -17,10 +17,12 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     void fit_rows_to_font();
-    void fit_numbers_of_last_line();
+    void fit_numbers_in_sight();
 
     TableModel* table_;
 };

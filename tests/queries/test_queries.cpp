@@ -160,6 +160,20 @@ private slots:
         menu("m_6", {visit("w_tb_query_outputer_trans", receivers)});
     }
 
+    void no_number_is_cut_wherever_it_stands() {
+        for (int order = 1; order <= 40; ++order)
+            book("in", order, "2020-01-01", 1, order == 35 ? 2'000'000'000 : 1);
+        open_main();
+        const auto script = [&] {
+            auto& grid = find<QTableView>("dw_1");
+            const int needed = grid.fontMetrics().horizontalAdvance("2,000,000,000");
+            QVERIFY(grid.columnWidth(5) < needed);
+            click_text("dw_1", "2,000,000,000");
+            QVERIFY(grid.columnWidth(5) > needed);
+        };
+        menu("m_", {visit("w_tb_query_inputer_trans", script)});
+    }
+
     void every_figure_agrees_with_a_sum_made_by_hand() {
         add_master_data();
         const QStringList names = {"冰箱", "饼干", "空调"};
