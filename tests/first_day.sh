@@ -103,7 +103,7 @@ done
 
 echo 'A user is added, and a backup made.'
 tree 24 && window 操作人员设置
-write Li && keys Tab && write 42 && keys Tab Tab Tab space
+write Li && keys Tab && write 42 && keys Tab Tab Tab Tab space
 stored "SELECT ulevel FROM users WHERE uname = 'Li'" 普通用户
 close_box && back_in_main
 

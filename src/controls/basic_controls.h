@@ -19,9 +19,14 @@ public:
     Button(QWidget* parent, const QString& text);
 };
 
+/// Stays a tab stop; Qt would leave only one to each group.
 class RadioButton : public QRadioButton {
 public:
     RadioButton(QWidget* parent, const QString& text) : QRadioButton(text, parent) {}
+
+protected:
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): it is the button's own handler that does it
+    void focusInEvent(QFocusEvent* event) override { QWidget::focusInEvent(event); }
 };
 
 /// Has no length limit.

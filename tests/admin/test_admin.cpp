@@ -48,6 +48,8 @@ private slots:
         const QString password(20, u'1');
         open_main();
         const auto script = [&] {
+            COMPARE_LIST(tab_order(), "sle_uname", "sle_upass", "rb_1", "rb_2", "mle_ubak",
+                         "cb_add", "cb_del", "cb_4", "lb_user");
             for (const QStringList& refusal : refusals) {
                 type("sle_uname", refusal[0]);
                 type("sle_upass", refusal[1]);
