@@ -12,7 +12,6 @@ namespace {
 
 constexpr QSize small_picture(16, 16);
 constexpr QSize large_picture(32, 32);
-constexpr QSize icon_cell(480, 280); // in units
 
 class IconDelegate : public QStyledItemDelegate {
 public:
@@ -31,7 +30,7 @@ protected:
     }
 
 private:
-    QSize size_ = to_pixels(icon_cell);
+    QSize size_ = {pixels_across(480), pixels_across(320)}; // room for three lines of text
 };
 
 /// A wrapping list of equal cells. Qt's icon mode would keep a movable place for every item.

@@ -3,7 +3,10 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QScreen>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace {
 
@@ -17,6 +20,15 @@ constexpr auto place_property = "place_in_units";
 
 double font_scale() {
     return QFontInfo(QApplication::font()).pixelSize() / reference_font_pixels;
+}
+
+/// On a screen too low for the tallest form, rows move closer together, as far as their text
+/// allows. Otherwise that form's last buttons would be out of reach.
+double scale_down() {
+    constexpr double tallest_form = 2152 / units_a_pixel_down;
+    const double room = QApplication::primaryScreen()->availableSize().height() / tallest_form;
+    const double scale = font_scale();
+    return std::clamp(room, 0.75 * scale, scale);
 }
 
 QRect pixels_of(const Place& where) {
@@ -34,7 +46,7 @@ int pixels_across(int units) {
 }
 
 int pixels_down(int units) {
-    return qRound(units * font_scale() / units_a_pixel_down);
+    return qRound(units * scale_down() / units_a_pixel_down);
 }
 
 QSize to_pixels(QSize units) {
@@ -43,7 +55,7 @@ QSize to_pixels(QSize units) {
 
 QPoint to_units(QPoint pixels) {
     return {qRound(pixels.x() * units_a_pixel_across / font_scale()),
-            qRound(pixels.y() * units_a_pixel_down / font_scale())};
+            qRound(pixels.y() * units_a_pixel_down / scale_down())};
 }
 
 QSize to_units(QSize pixels) {

@@ -2,7 +2,6 @@
 #include "mainwin/function_tree.h"
 
 #include "controls/pictures.h"
-#include "controls/units.h"
 #include "runtime/text.h"
 
 #include <QMouseEvent>
@@ -43,7 +42,7 @@ void FunctionTree::f_set_tv() {
         auto* item = new QTreeWidgetItem(parent, {label});
         item->setIcon(0, pictures_[level - 1]);
         // Closer than Qt would set them, so that the whole tree fits a screen 768 pixels high.
-        item->setSizeHint(0, {0, pixels_down(58)});
+        item->setSizeHint(0, {0, fontInfo().pixelSize() * 3 / 2});
         return item;
     };
     clear();

@@ -7,6 +7,7 @@
 #include "store/listings.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <array>
 
@@ -74,7 +75,7 @@ void retrieve(GridView& view, const Grid& grid, Transaction& sqlca, qint32 gid) 
 
 w_tb_query_goodsinout::w_tb_query_goodsinout(tb& app, QWidget* parent)
     : ItemQuery(app, parent, "w_tb_query_goodsinout", "货品出入库查询", "查询出入库") {
-    set_size(4900, 2000);
+    set_size(std::min(4900, to_units(screen()->availableSize()).width()), 2000);
     auto* pages = named<QTabWidget>(this, "tab_1");
     inbound_ = named<GridView>(pages, "dw_1", columns_of(dw_tb_query_goodsinout));
     outbound_ = named<GridView>(pages, "dw_2", columns_of(dw_tb_query_goodsinout_out));
