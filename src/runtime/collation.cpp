@@ -22,7 +22,7 @@ bool collates_before(const QString& left, const QString& right) {
 }
 
 void collate(std::vector<int>& items, const std::function<QString(int)>& text_of, Digits digits) {
-    // Comparing keys made once is several times faster than collating at every comparison.
+    // Comparing keys made once spares collating both texts at every comparison.
     const QCollator collator = pinyin(digits);
     std::vector<std::pair<QCollatorSortKey, int>> keyed;
     keyed.reserve(items.size());

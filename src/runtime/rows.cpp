@@ -6,6 +6,16 @@
 
 #include <limits>
 
+namespace {
+
+/// Grows in long strides, so that little is ever copied. Room that is never used costs nothing.
+void make_room(auto& buffer, size_t more) {
+    if (buffer.size() + more > buffer.capacity())
+        buffer.reserve(8 * (buffer.size() + more));
+}
+
+} // namespace
+
 Value::Value(QDate date) : Value(date_text(date)) {}
 
 QString Rows::text(int row, int field) const {
@@ -39,22 +49,27 @@ void Rows::append(Values row) {
 }
 
 void Rows::add_cell(double number) {
-    cells_.push_back(Cell{.number = number});
-    kinds_.push_back(Kind::number);
+    push({.number = number}, Kind::number);
 }
 
 void Rows::add_cell(std::string_view utf8) {
-    Span span{static_cast<quint32>(text_.size()), static_cast<quint32>(utf8.size())};
     // Dates, names and types mostly repeat the row above, and then share its bytes.
-    const size_t above = cells_.size() - fields_;
-    if (!utf8.empty() && cells_.size() >= static_cast<size_t>(fields_) && text_at(above) == utf8)
-        span = cells_[above].text;
-    else if (text_.size() + utf8.size() <= std::numeric_limits<quint32>::max())
-        text_ += utf8;
-    else
+    if (!utf8.empty() && cells_.size() >= static_cast<size_t>(fields_)) {
+        if (const size_t above = cells_.size() - fields_; text_at(above) == utf8)
+            return push(cells_[above], Kind::text);
+    }
+    if (text_.size() + utf8.size() > std::numeric_limits<quint32>::max())
         throw DatabaseError("查询结果过大");
-    cells_.push_back(Cell{.text = span});
-    kinds_.push_back(Kind::text);
+    push({.text = {static_cast<quint32>(text_.size()), static_cast<quint32>(utf8.size())}},
+         Kind::text);
+    make_room(text_, utf8.size());
+    text_ += utf8;
+}
+
+void Rows::push(Cell cell, Kind kind) {
+    make_room(cells_, 1);
+    cells_.push_back(cell);
+    kinds_.push_back(kind);
 }
 
 std::string_view Rows::text_at(size_t index) const {

@@ -68,6 +68,7 @@ private:
         return static_cast<size_t>(row) * fields_ + field;
     }
     std::string_view text_at(size_t index) const;
+    void push(Cell cell, Kind kind);
 
     int fields_ = 0;
     LargeVector<Cell> cells_;

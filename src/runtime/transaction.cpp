@@ -106,8 +106,8 @@ Rows Transaction::select(const QString& sql, Values values) {
         SQLite::Statement statement(database(), sql.toStdString());
         bind_all(statement, values);
         const int fields = statement.getColumnCount();
-        // A SQLite::Column for each of millions of cells costs as much as the query itself, so
-        // they are read from the engine's statement, which is the only one on the connection.
+        // A SQLite::Column for each of millions of cells adds about a seventh to a large read, so
+        // they are taken from the engine's statement, which is the only one on the connection.
         sqlite3_stmt* cursor = sqlite3_next_stmt(database().getHandle(), nullptr);
         Rows rows(fields);
         while (statement.executeStep()) {
