@@ -21,6 +21,10 @@ QString n_fileprop::of_browseforfolder(QWidget* awi_parent, const QString& as_ca
     caption->setContentsMargins(around.left(), around.top(), around.right(), 0);
     dialog.layout()->setMenuBar(caption);
 
+    // Qt makes the list of places too narrow for a user's name.
+    if (auto* places = dialog.findChild<QWidget*>("sidebar"))
+        places->setMinimumWidth(pixels_across(480));
+
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return QDir::toNativeSeparators(dialog.selectedFiles().value(0));
