@@ -128,12 +128,12 @@ void LinesForm::pick_goods() {
     const auto gid = w_tb_select_goods::pick(app_, this);
     const auto take_over = [&] {
         show_pick(store::goods(app_.sqlca, *gid));
-        pick_changed(picked_);
+        pick_changed();
     };
     if (gid && read(take_over))
         return;
     show_pick(std::nullopt);
-    pick_changed(std::nullopt);
+    pick_changed();
 }
 
 void LinesForm::show_pick(const std::optional<Goods>& goods) {

@@ -76,7 +76,7 @@ protected:
     void load() override;
 
     // Where the outbound windows add their stock check. Each may throw a storage error.
-    virtual void pick_changed(const std::optional<Goods>& /*goods*/) {}
+    virtual void pick_changed() {}
     virtual void entry_cleared() {}
     virtual void line_deleted() {}
     /// The message that refuses a quantity as it is typed, or the empty text.

@@ -102,9 +102,9 @@ void w_tb_goodsout_addnew_goodsoutinfo::load() {
         quantity_box().set_value(0);
 }
 
-void w_tb_goodsout_addnew_goodsoutinfo::pick_changed(const std::optional<Goods>& goods) {
-    inbound_price_->set_text(goods ? number_text(goods->ginprice) : "");
-    StockCheckedLines::pick_changed(goods);
+void w_tb_goodsout_addnew_goodsoutinfo::pick_changed() {
+    inbound_price_->set_text(picked() ? number_text(picked()->ginprice) : "");
+    StockCheckedLines::pick_changed();
 }
 
 void w_tb_goodsout_addnew_goodsoutinfo::show_stock(std::optional<qint64> stock) {

@@ -10,7 +10,7 @@ public:
 
 private:
     void load() override;
-    void pick_changed(const std::optional<Goods>& goods) override;
+    void pick_changed() override;
     void show_stock(std::optional<qint64> stock) override;
 
     DisplayBox* inbound_price_;

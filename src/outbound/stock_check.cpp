@@ -9,10 +9,10 @@ constexpr auto above_stock = "您输入的出库数量超过了该货品的库�
 
 } // namespace
 
-void StockCheckedLines::pick_changed(const std::optional<Goods>& goods) {
+void StockCheckedLines::pick_changed() {
     read_stock();
-    if (goods && !stock_)
-        refuse("货品:" + goods->gname + "的库存数量有错误，请核对入库单和出库单！");
+    if (picked() && !stock_)
+        refuse("货品:" + picked()->gname + "的库存数量有错误，请核对入库单和出库单！");
 }
 
 void StockCheckedLines::entry_cleared() {

@@ -12,7 +12,7 @@ protected:
     /// Puts the figure into the window's stock box, or empties the box.
     virtual void show_stock(std::optional<qint64> stock) = 0;
 
-    void pick_changed(const std::optional<Goods>& goods) override;
+    void pick_changed() override;
 
 private:
     void entry_cleared() override;
