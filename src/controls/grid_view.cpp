@@ -37,6 +37,8 @@ GridView::GridView(QWidget* parent, std::vector<Column> columns)
     setWordWrap(false);
     setShowGrid(false);
     setHorizontalScrollMode(ScrollPerPixel);
+    // A bar that appeared only when a wide total came into sight would cover that very total.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
     verticalHeader()->hide();
