@@ -1,6 +1,7 @@
 // Finding, reading and safely replacing files.
 #include "runtime/files.h"
 
+#include "runtime/causes.h"
 #include "runtime/error.h"
 
 #include <QDir>
@@ -51,10 +52,10 @@ std::optional<QByteArray> read_file(const QString& path) {
     if (!file.exists())
         return std::nullopt;
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError(path, file.errorString());
+        throw FileError(path, system_cause(file.errorString()));
     QByteArray bytes = file.readAll();
     if (file.error() != QFile::NoError)
-        throw FileError(path, file.errorString());
+        throw FileError(path, system_cause(file.errorString()));
     return bytes;
 }
 
@@ -80,7 +81,7 @@ void FileWriter::commit() {
 }
 
 void FileWriter::fail(const QString& cause) const {
-    throw FileError(file_.fileName(), cause);
+    throw FileError(file_.fileName(), system_cause(cause));
 }
 
 void write_file(const QString& path, QByteArrayView bytes) {
@@ -92,13 +93,13 @@ void write_file(const QString& path, QByteArrayView bytes) {
 void copy_file(const QString& source, const QString& target) {
     QFile file(source);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError(target, source + ": " + file.errorString());
+        throw FileError(target, source + ": " + system_cause(file.errorString()));
 
     FileWriter writer(target);
     QByteArray block(1 << 20, Qt::Uninitialized);
     while (const qint64 size = file.read(block.data(), block.size())) {
         if (size < 0)
-            throw FileError(target, source + ": " + file.errorString());
+            throw FileError(target, source + ": " + system_cause(file.errorString()));
         writer.write(QByteArrayView(block).first(size));
     }
     writer.commit();
@@ -110,5 +111,5 @@ void FileSnapshot::restore() const {
     if (bytes_)
         return write_file(path_, *bytes_);
     if (QFile file(path_); !file.remove())
-        throw FileError(path_, file.errorString());
+        throw FileError(path_, system_cause(file.errorString()));
 }

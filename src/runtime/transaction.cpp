@@ -1,6 +1,7 @@
 // The program's one connection to its database.
 #include "runtime/transaction.h"
 
+#include "runtime/causes.h"
 #include "runtime/error.h"
 
 #include <QFileInfo>
@@ -17,7 +18,7 @@ auto with_own_errors(const auto& work) {
     try {
         return work();
     } catch (const SQLite::Exception& error) {
-        throw DatabaseError(error.what());
+        throw DatabaseError(database_cause(error.getErrorCode(), error.what()));
     }
 }
 

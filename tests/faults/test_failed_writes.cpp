@@ -29,14 +29,17 @@ class FailedWritesTest : public WindowTest {
             return all;
         };
         app().sqlca.select("PRAGMA busy_timeout = 0");
+        const auto failure_because = [this](const QString& cause) {
+            return notice("数据库操作失败，本次更改未保存！\n" + cause);
+        };
         // A reader lets the writes through, and blocks the commit.
         for (const char* lock : {"BEGIN IMMEDIATE", "BEGIN; SELECT * FROM users"}) {
             SQLite::Database other(path("tobrelin.db").toStdString(), SQLite::OPEN_READWRITE);
             other.exec(lock);
-            attempt(expecting(write_failure()));
+            attempt(expecting(failure_because("数据库文件正被其他程序使用")));
         }
         app().sqlca.select("PRAGMA query_only = ON");
-        attempt(expecting(write_failure()));
+        attempt(expecting(failure_because("数据库文件不能写入")));
         app().sqlca.select("PRAGMA query_only = OFF");
         QCOMPARE(state(), old_state);
 

@@ -84,6 +84,30 @@ private slots:
         QCOMPARE(rows.texts(1), QStringList({"", "1099511627776"}));
     }
 
+    void causes_are_told_in_chinese() {
+        const QTemporaryDir directory;
+        const auto cause_of = [](const auto& work) {
+            try {
+                work();
+            } catch (const StorageError& error) {
+                return error.cause();
+            }
+            return QString();
+        };
+        QCOMPARE(cause_of([&] { write_file(directory.filePath("no/such/folder"), "x"); }),
+                 "找不到该文件或目录");
+
+        write_file(directory.filePath("a.db"), QByteArray(4096, 'x'));
+        Transaction sqlca;
+        QCOMPARE(cause_of([&] { sqlca.connect(directory.filePath("a.db")); }),
+                 "该文件不是数据库，或已经损坏");
+        // A cause that has no words of its own keeps the engine's.
+        write_file(directory.filePath("b.db"), {});
+        sqlca.connect(directory.filePath("b.db"));
+        QCOMPARE(cause_of([&] { sqlca.select("SELECT * FROM nowhere"); }),
+                 "no such table: nowhere");
+    }
+
     void an_error_among_the_rows_is_not_their_end() {
         const QTemporaryDir directory;
         write_file(directory.filePath("a.db"), {});

@@ -1,0 +1,13 @@
+// Why a read or a write failed, in words that the user can read. SQLite and the C library
+// describe their failures in English.
+#pragma once
+
+#include <QString>
+
+/// SQLite's result code and text for a failure: the Chinese for one that can happen here,
+/// otherwise the text as it is.
+QString database_cause(int code, const QString& text);
+
+/// The system's text for a failed file operation, as the C library words it: the Chinese for one
+/// that can happen here, otherwise the text as it is.
+QString system_cause(const QString& text);
