@@ -63,8 +63,10 @@ void PartyForm::load() {
     if (!stored_name_)
         return;
     name_->set_text(*stored_name_);
-    if (const auto party = store::find_party(app_.sqlca, side_.direction, *stored_name_))
-        show_party(*party);
+    if (const auto stored = store::find_party(app_.sqlca, side_.direction, *stored_name_)) {
+        stored_row_ = stored->row;
+        show_party(stored->party);
+    }
 }
 
 void PartyForm::show_party(const Party& party) {
@@ -99,16 +101,20 @@ void PartyForm::save() {
     if (party.name.isEmpty())
         return refuse(noun_ + "名称不能为空！", name_);
 
-    std::optional<Party> namesake;
-    if (!read([&] { namesake = store::find_party(app_.sqlca, side_.direction, party.name); }))
+    bool taken = false;
+    const auto look = [&] {
+        taken = store::party_exists(app_.sqlca, side_.direction, party.name, stored_row_);
+    };
+    if (!read(look))
         return;
-    if (namesake && party.name != stored_name_)
+    if (taken)
         return refuse(noun_ + "名称:" + party.name + " 已经存在！", name_);
 
     const auto write = [&] {
-        if (stored_name_)
-            store::delete_party(app_.sqlca, side_.direction, *stored_name_);
-        store::insert_party(app_.sqlca, side_.direction, party);
+        if (stored_row_)
+            store::replace_party(app_.sqlca, side_.direction, *stored_row_, party);
+        else
+            store::insert_party(app_.sqlca, side_.direction, party);
     };
     if (change(action_text() + "，" + noun_ + "名称: " + party.name, write))
         accept_saved();

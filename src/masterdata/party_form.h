@@ -36,6 +36,8 @@ private:
     const Side side_;
     const QString noun_;
     const std::optional<QString> stored_name_;
+    /// The row that the form was filled from, which a save replaces.
+    std::optional<qint64> stored_row_;
 
     LineEdit* name_;
     DropList* type_;

@@ -217,6 +217,20 @@ private slots:
         const QString changed = "修改" + noun + "，" + noun + "名称: 新名";
         COMPARE_LIST(log(), "新增" + noun + "，" + noun + "名称: " + awkward_name, changed,
                      changed);
+
+        // Another program may have stored a namesake. A save replaces only the row that the form
+        // was filled from, and takes the namesake for another party.
+        sql(own("INSERT INTO " + table + " (%1name, %1bak) VALUES ('新名', '同名')"));
+        click_text("tv_list", noun + "管理");
+        const auto keep_namesake = [&] {
+            click("cb_1", {notice(noun + "名称:新名 已经存在！")});
+            type(name, "另名");
+            click("cb_1");
+        };
+        double_click_text("lv_list", "新名", {window(modify, keep_namesake)});
+        COMPARE_LIST(stored(own("SELECT %1name, %1bak FROM " + table + " WHERE %1name <> '") +
+                            other_name + "' ORDER BY rowid"),
+                     "新名|同名", "另名|bak");
     }
 
     void the_picker_returns_its_current_row() {
