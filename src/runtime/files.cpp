@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -69,6 +70,13 @@ void FileWriter::write(QByteArrayView bytes) {
         fail(file_.errorString());
 }
 
+void FileWriter::take_permissions_of(const QFile& source) {
+    struct stat status {};
+    if (::fstat(source.handle(), &status) != 0 ||
+        ::fchmod(file_.handle(), status.st_mode & 07777) != 0)
+        fail(qt_error_string(errno));
+}
+
 void FileWriter::commit() {
     // QSaveFile flushes and syncs as well, but renames the file even when that has failed.
     if (!file_.flush())
@@ -96,6 +104,7 @@ void copy_file(const QString& source, const QString& target) {
         throw FileError(target, source + ": " + system_cause(file.errorString()));
 
     FileWriter writer(target);
+    writer.take_permissions_of(file);
     QByteArray block(1 << 20, Qt::Uninitialized);
     while (const qint64 size = file.read(block.data(), block.size())) {
         if (size < 0)

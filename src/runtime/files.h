@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QSaveFile>
 #include <QString>
 
@@ -26,6 +27,9 @@ public:
     explicit FileWriter(const QString& path);
 
     void write(QByteArrayView bytes);
+    /// The file will be readable and writable by whoever may read and write `source`, and no
+    /// one else.
+    void take_permissions_of(const QFile& source);
     void commit();
 
 private:
@@ -35,6 +39,7 @@ private:
 };
 
 void write_file(const QString& path, QByteArrayView bytes);
+/// The copy gets the source's permissions.
 void copy_file(const QString& source, const QString& target);
 
 /// What a small file holds now, or that it is missing, for putting back later.

@@ -163,6 +163,11 @@ private slots:
     void a_backup_restores_by_copying_one_file() {
         const QTemporaryDir folder;
         write_file(folder.filePath("tobrelin.db"), "an older backup");
+        QFile::setPermissions(folder.filePath("tobrelin.db"), QFile::ReadOwner | QFile::WriteOwner |
+                                                                  QFile::ReadGroup |
+                                                                  QFile::ReadOther);
+        // The backup holds the password hashes, and is as private as the books.
+        QFile::setPermissions(path("tobrelin.db"), QFile::ReadOwner | QFile::WriteOwner);
         add_master_data();
         const QStringList at_backup = everything();
         open_main();
@@ -173,8 +178,16 @@ private slots:
             click("cb_2", {backed_up_to(folder.path())});
         };
         menu("m_4_5", {window("w_tb_backup", script)});
+        QCOMPARE(QFile::permissions(folder.filePath("tobrelin.db")),
+                 QFile::permissions(path("tobrelin.db")));
         add_line("in", 1, 1, 5);
 
+        // Done as the restore window tells.
+        QStringList steps;
+        menu("m_4_6", {visit("w_tb_restore", [&] { steps = text("mle_1").split("\n"); })});
+        QCOMPARE(steps.value(3), "3. 将备份文件拷贝到Tobrelin软件的程序目录 " +
+                                     app().currentdirectory +
+                                     " 中；如果该目录中有文件tobrelin.db-journal，请将其删除；");
         quit();
         QFile::remove(path("tobrelin.db"));
         QFile::copy(folder.filePath("tobrelin.db"), path("tobrelin.db"));
