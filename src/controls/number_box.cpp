@@ -3,9 +3,12 @@
 
 #include "runtime/text.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -33,6 +36,8 @@ NumberBox::NumberBox(QWidget* parent, const QString& mask, Spin spin)
     });
     connect(lineEdit(), &QLineEdit::selectionChanged, this,
             [this] { behind_refused_point_ = false; });
+    // A middle click puts text into the line edit itself. (A spin box takes no drops.)
+    lineEdit()->installEventFilter(this);
 }
 
 std::optional<double> NumberBox::value() const {
@@ -77,21 +82,66 @@ QAbstractSpinBox::StepEnabled NumberBox::stepEnabled() const {
 }
 
 void NumberBox::keyPressEvent(QKeyEvent* event) {
-    // Where the mask has no decimals the point is refused, and the digits behind it must be too:
-    // otherwise 1.5 would become 15.
-    const QString typed = event->text();
-    if (behind_refused_point_ && !typed.isEmpty() && all_digits(typed))
-        return;
-
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
-        QAbstractSpinBox::keyPressEvent(event);
-        behind_refused_point_ = mask_.decimals == 0 && typed.contains(decimal_point());
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        show_number(value());
+        report_edit();
+        selectAll();
+        event->ignore(); // on to the window's default button
         return;
     }
-    show_number(value());
-    report_edit();
-    selectAll();
-    event->ignore(); // on to the window's default button
+    if (event->matches(QKeySequence::Paste))
+        return paste(QClipboard::Clipboard);
+
+    const QString typed = event->text();
+    const Admitted admitted = admit(typed);
+    if (admitted.text == typed)
+        QAbstractSpinBox::keyPressEvent(event);
+    else if (!admitted.text.isEmpty())
+        lineEdit()->insert(admitted.text);
+    // Moving the cursor, or deleting, makes room for digits again.
+    behind_refused_point_ = !typed.isEmpty() && admitted.behind_refused_point;
+}
+
+bool NumberBox::event(QEvent* event) {
+    // The spin box hands an input method's text straight to its line edit, never calling
+    // inputMethodEvent. What is being composed is not in the number yet; only the commit counts.
+    if (event->type() != QEvent::InputMethod)
+        return QAbstractSpinBox::event(event);
+    auto& input = static_cast<QInputMethodEvent&>(*event);
+    if (input.commitString().isEmpty())
+        return QAbstractSpinBox::event(event);
+    const Admitted admitted = admit(input.commitString());
+    QInputMethodEvent kept(input.preeditString(), input.attributes());
+    kept.setCommitString(admitted.text, input.replacementStart(), input.replacementLength());
+    const bool handled = QAbstractSpinBox::event(&kept);
+    input.setAccepted(kept.isAccepted());
+    behind_refused_point_ = admitted.behind_refused_point;
+    return handled;
+}
+
+void NumberBox::contextMenuEvent(QContextMenuEvent* event) {
+    // The line edit's menu, whose paste would go past `admit`, with the spin box's own items.
+    const QPointer<QMenu> menu = lineEdit()->createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(QLineEdit::tr("&Paste"))) {
+            action->disconnect(lineEdit());
+            connect(action, &QAction::triggered, this, [this] { paste(QClipboard::Clipboard); });
+        }
+    }
+    menu->addSeparator();
+    QAction* up = menu->addAction(QAbstractSpinBox::tr("&Step up"));
+    up->setEnabled(stepEnabled().testFlag(StepUpEnabled));
+    QAction* down = menu->addAction(QAbstractSpinBox::tr("Step &down"));
+    down->setEnabled(stepEnabled().testFlag(StepDownEnabled));
+
+    const QPointer<NumberBox> alive = this;
+    const QAction* chosen =
+        menu->exec(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                               : mapToGlobal(rect().center()));
+    if (alive && chosen && (chosen == up || chosen == down))
+        stepBy(chosen == up ? 1 : -1);
+    delete menu.data();
+    event->accept();
 }
 
 void NumberBox::focusInEvent(QFocusEvent* event) {
@@ -111,16 +161,58 @@ void NumberBox::focusOutEvent(QFocusEvent* event) {
     // nor between the press and the release of a click, which it would swallow.
     if (QApplication::mouseButtons() == Qt::NoButton)
         QTimer::singleShot(0, this, &NumberBox::report_edit);
-    else if (edited_)
+    else if (edited_ && !std::exchange(awaiting_release_, true))
         qApp->installEventFilter(this);
 }
 
 bool NumberBox::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease) {
+    if (event->type() == QEvent::MouseButtonRelease && std::exchange(awaiting_release_, false)) {
         qApp->removeEventFilter(this);
         QTimer::singleShot(0, this, &NumberBox::report_edit);
     }
+    if (watched != lineEdit() || lineEdit()->isReadOnly())
+        return QAbstractSpinBox::eventFilter(watched, event);
+    // Where the window system has a selection, a middle click pastes it.
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent&>(*event).button() == Qt::MiddleButton &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        lineEdit()->deselect();
+        paste(QClipboard::Selection);
+        return true;
+    }
     return QAbstractSpinBox::eventFilter(watched, event);
+}
+
+NumberBox::Admitted NumberBox::admit(QStringView arriving) const {
+    // Where the mask has no decimals the point is refused, and the digits behind it must be too:
+    // otherwise 1.5 would become 15.
+    Admitted admitted{{}, behind_refused_point_};
+    for (const QChar character : arriving) {
+        const QStringView one(&character, 1);
+        if (mask_.decimals == 0 && decimal_point().match(one).hasMatch()) {
+            admitted.behind_refused_point = true;
+        } else if (all_digits(one)) {
+            if (!admitted.behind_refused_point)
+                admitted.text += character;
+        } else {
+            admitted.text += character;
+            admitted.behind_refused_point = false;
+        }
+    }
+    return admitted;
+}
+
+void NumberBox::insert(const QString& arriving) {
+    if (lineEdit()->isReadOnly())
+        return;
+    const Admitted admitted = admit(arriving);
+    if (!admitted.text.isEmpty())
+        lineEdit()->insert(admitted.text);
+    behind_refused_point_ = admitted.behind_refused_point;
+}
+
+void NumberBox::paste(QClipboard::Mode mode) {
+    insert(QGuiApplication::clipboard()->text(mode));
 }
 
 NumberBox::Width NumberBox::width_of(const QString& text) {

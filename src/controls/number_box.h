@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractSpinBox>
+#include <QClipboard>
 
 #include <optional>
 
@@ -34,8 +35,10 @@ signals:
     void modified();
 
 protected:
+    bool event(QEvent* event) override;
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,6 +49,18 @@ private:
         qsizetype decimals = 0;
     };
 
+    /// What the box takes of text that arrives, and whether digits that arrive next are refused.
+    struct Admitted {
+        QString text;
+        bool behind_refused_point;
+    };
+
+    /// Every way in for text passes here, so that a character counts the same whether it is
+    /// typed, committed by an input method or pasted.
+    Admitted admit(QStringView arriving) const;
+    /// Puts in what the box takes of the text, at the cursor.
+    void insert(const QString& arriving);
+    void paste(QClipboard::Mode mode);
     static Width width_of(const QString& text);
     void show_number(std::optional<double> number);
     void report_edit();
@@ -56,4 +71,5 @@ private:
     Spin spin_;
     bool edited_ = false;
     bool behind_refused_point_ = false;
+    bool awaiting_release_ = false;
 };

@@ -8,7 +8,11 @@
 #include "controls/uo_comctl_datetime.h"
 #include "support/window_test.h"
 
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
+#include <QTimer>
 
 class ControlsTest : public WindowTest {
     Q_OBJECT
@@ -44,6 +48,69 @@ private slots:
             press(Qt::Key_Tab);
             QCOMPARE(box.text(), entry[2]);
             QCOMPARE(box.value().has_value(), !entry[2].isEmpty());
+        }
+    }
+
+    void text_counts_the_same_however_it_arrives() {
+        enum class Way { keys, commit, paste, menu };
+        struct Piece {
+            Way way;
+            QString text;
+        };
+        struct Case {
+            const char* mask;
+            QList<Piece> pieces;
+            const char* shown;
+        };
+        const Case cases[] = {
+            {"#####", {{Way::keys, "1"}, {Way::commit, "。"}, {Way::keys, "5"}}, "1"},
+            {"#####", {{Way::commit, "1。5"}}, "1"},
+            {"#####", {{Way::paste, "1。5"}}, "1"},
+            {"#####", {{Way::menu, "12．5"}}, "12"},
+            {"#####", {{Way::paste, "3."}, {Way::keys, "5"}, {Way::commit, "6"}}, "3"},
+            {"#####",
+             {{Way::keys, "1."}, {Way::commit, "5"}, {Way::commit, "a"}, {Way::keys, "7"}},
+             "17"},
+            {"###,###.00", {{Way::keys, "1"}, {Way::commit, "。"}, {Way::keys, "5"}}, "1.50"},
+            {"###,###.00", {{Way::paste, "12。5"}}, "12.50"},
+        };
+        for (const Case& entry : cases) {
+            NumberBox& box = number_box(entry.mask);
+            click("box");
+            QWindow* keyboard = front().windowHandle();
+            for (const auto& [way, text] : entry.pieces) {
+                switch (way) {
+                case Way::keys:
+                    for (const QChar character : text)
+                        QTest::keyClick(keyboard, character.toLatin1());
+                    break;
+                case Way::commit: {
+                    QInputMethodEvent input;
+                    input.setCommitString(text);
+                    QCoreApplication::sendEvent(&box, &input);
+                    break;
+                }
+                case Way::paste:
+                    QGuiApplication::clipboard()->setText(text);
+                    QTest::keyClick(keyboard, Qt::Key_V, Qt::ControlModifier);
+                    break;
+                case Way::menu:
+                    QGuiApplication::clipboard()->setText(text);
+                    QTimer::singleShot(0, this, [] {
+                        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                        QVERIFY(menu);
+                        const QList<QAction*> actions = menu->actions();
+                        menu->setActiveAction(*std::ranges::find_if(actions, [](QAction* action) {
+                            return action->text().startsWith(QLineEdit::tr("&Paste"));
+                        }));
+                        QTest::keyClick(menu, Qt::Key_Return);
+                    });
+                    click_at(box, {8, box.height() / 2}, Qt::RightButton);
+                    break;
+                }
+            }
+            press(Qt::Key_Tab);
+            QCOMPARE(box.text(), entry.shown);
         }
     }
 
