@@ -5,7 +5,8 @@
 
 #include <QDateEdit>
 
-/// Shows today until it is given another date.
+/// Shows today until it is given another date. While it has the focus one whole field is
+/// selected, so that typing replaces it.
 class uo_comctl_datetime : public QDateEdit {
 public:
     using Format = nvo_comctl_datetime::Format;
@@ -14,8 +15,20 @@ public:
 
     void of_getobject(nvo_comctl_datetime& auodatetimepicker) const;
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void select_field(int index);
+
     nvo_comctl_datetime iuodatetime;
+    /// The field that was selected last, for a click beside the text.
+    int field_ = 0;
+    /// A field was filled and the next one selected by itself, which the separator that the user
+    /// types next would do a second time.
+    bool moved_on_ = false;
 };
 
 /// The picker's date, or 1900-01-01 when there is no picker.

@@ -237,6 +237,68 @@ private slots:
         QCOMPARE(wf_getdate(nullptr), QDate(1900, 1, 1));
     }
 
+    void a_click_selects_the_date_field_that_typing_replaces() {
+        using Format = uo_comctl_datetime::Format;
+        // A click lands in a field between its first two digits (0 for the year, 1 for the
+        // month, 2 for the day), or, at -1, to the right of the text. In what is typed, ^ stands
+        // for the up arrow and < > for the left and right ones.
+        struct Case {
+            Format format;
+            QList<int> clicks;
+            QString keys;
+            QDate date;
+        };
+        const Case cases[] = {
+            {Format::short_date, {-1}, "2025-03-04", {2025, 3, 4}},
+            {Format::long_date, {-1}, "2025-03-04", {2025, 3, 4}},
+            {Format::short_date, {0}, "2025-03-04", {2025, 3, 4}},
+            {Format::long_date, {0}, "20250304", {2025, 3, 4}},
+            {Format::long_date, {1}, "3-04", {2026, 3, 4}},
+            {Format::short_date, {2}, "04", {2026, 11, 4}},
+            {Format::short_date, {-1}, "^", {2027, 11, 29}},
+            {Format::long_date, {-1}, "^", {2027, 11, 29}},
+            {Format::long_date, {1, -1}, "^", {2026, 12, 29}},
+            {Format::short_date, {2, -1, -1}, "7", {2026, 11, 7}},
+            {Format::short_date, {1}, "<^>>^", {2027, 11, 30}},
+        };
+        for (const Case& entry : cases) {
+            form_ = std::make_unique<QWidget>();
+            auto* picker =
+                placed<uo_comctl_datetime>(form_.get(), "picker", {0, 0, 900, 92}, entry.format);
+            placed<Button>(form_.get(), "button", {0, 100, 600, 92}, "");
+            picker->setDate({2026, 11, 29});
+            form_->show();
+            work_in(*form_);
+            find("button").setFocus();
+
+            QLineEdit& edit = *picker->findChild<QLineEdit*>();
+            const auto position_x = [&](int position) {
+                for (int x = 0; x < edit.width(); ++x) {
+                    if (edit.cursorPositionAt({x, edit.height() / 2}) == position)
+                        return x;
+                }
+                return -1;
+            };
+            // In both 2026-11-29 and 2026年11月29日.
+            const int between_digits[] = {2, 6, 9};
+            for (const int field : entry.clicks) {
+                const int x = field < 0 ? edit.width() - 4 : position_x(between_digits[field]);
+                click_at(edit, {x, edit.height() / 2});
+                QCOMPARE(edit.selectedText(), picker->sectionText(picker->currentSection()));
+            }
+            const std::map<QChar, Qt::Key> arrows = {
+                {u'^', Qt::Key_Up}, {u'<', Qt::Key_Left}, {u'>', Qt::Key_Right}};
+            QWindow* keyboard = front().windowHandle();
+            for (const QChar key : entry.keys) {
+                if (arrows.contains(key))
+                    QTest::keyClick(keyboard, arrows.at(key));
+                else
+                    QTest::keyClick(keyboard, key.toLatin1());
+            }
+            QCOMPARE(picker->date(), entry.date);
+        }
+    }
+
     void a_graph_draws_every_series_however_many_categories() {
         for (const Graph::Type type : {Graph::Type::column, Graph::Type::line}) {
             for (const int categories : {1, 3000}) {
