@@ -7,12 +7,12 @@
 
 namespace {
 
-void append_value(QByteArray& line, std::string_view value) {
+void append_value(QByteArray& text, std::string_view value) {
     QByteArray bytes(value.data(), static_cast<qsizetype>(value.size()));
     if (value.find_first_of("\t\r\n\"") == std::string_view::npos)
-        line += bytes;
+        text += bytes;
     else
-        line += '"' + bytes.replace('"', "\"\"") + '"';
+        text += '"' + bytes.replace('"', "\"\"") + '"';
 }
 
 } // namespace
@@ -25,16 +25,13 @@ QString free_export_path(const QString& directory, QDate day) {
     return path;
 }
 
-void export_rows(const QString& path, const QStringList& headings, const Rows& rows) {
-    FileWriter file(path);
-    file.write("\xEF\xBB\xBF" + headings.join(u'\t').toUtf8() + "\r\n");
+QByteArray export_text(const QStringList& headings, const Rows& rows) {
+    QByteArray text = "\xEF\xBB\xBF" + headings.join(u'\t').toUtf8() + "\r\n";
     for (int row = 0; row < rows.size(); ++row) {
-        QByteArray line;
         for (int field = 0; field < headings.size(); ++field) {
-            append_value(line, rows.utf8(row, field));
-            line += field + 1 < headings.size() ? "\t" : "\r\n";
+            append_value(text, rows.utf8(row, field));
+            text += field + 1 < headings.size() ? "\t" : "\r\n";
         }
-        file.write(line);
     }
-    file.commit();
+    return text;
 }

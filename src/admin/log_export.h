@@ -11,5 +11,5 @@
 QString free_export_path(const QString& directory, QDate day);
 
 /// UTF-8 with a byte-order mark, tabs between the columns and CRLF after each row, the headings
-/// first. Throws a FileError.
-void export_rows(const QString& path, const QStringList& headings, const Rows& rows);
+/// first.
+QByteArray export_text(const QStringList& headings, const Rows& rows);

@@ -3,7 +3,6 @@
 
 #include "admin/w_tb_select_user.h"
 #include "app/settings.h"
-#include "runtime/files.h"
 #include "runtime/text.h"
 
 namespace {
@@ -50,17 +49,13 @@ void w_tb_config::save() {
         return threshold_->selectAll();
     }
 
-    std::optional<FileSnapshot> before;
-    const auto write = [&] {
-        before.emplace(settings_path(app_));
-        f_set_profile(app_, "system", "UserAffiliation", organisation);
-        f_set_profile(app_, "system", "ThresholdValue", threshold);
-        f_set_profile(app_, "system", "DefaultUser", user);
+    // All three keys go into the file in one replacement, so that it never holds only some.
+    const auto settings = [&] {
+        return changed_settings(app_, {{"system", "UserAffiliation", organisation},
+                                       {"system", "ThresholdValue", threshold},
+                                       {"system", "DefaultUser", user}});
     };
-    const auto undo = [&] {
-        if (before)
-            before->restore();
-    };
-    if (change("参数设置，相关参数: " + organisation + " " + threshold + " " + user, write, undo))
+    const QString log = "参数设置，相关参数: " + organisation + " " + threshold + " " + user;
+    if (change(log, {}, FileChange{settings_path(app_), settings}))
         accept();
 }

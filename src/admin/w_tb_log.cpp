@@ -6,8 +6,6 @@
 #include "store/logs.h"
 #include "store/schema.h"
 
-#include <QFile>
-
 using Field = store::LogFields;
 
 namespace {
@@ -52,7 +50,7 @@ void w_tb_log::export_log() {
         headings += column.heading;
 
     const QString path = free_export_path(app_.currentdirectory, QDate::currentDate());
-    const auto write = [&] { export_rows(path, headings, log_->table().rows()); };
-    if (change("备份日志到文件: " + path, write, [&] { QFile::remove(path); }))
+    const auto text = [&] { return export_text(headings, log_->table().rows()); };
+    if (change("备份日志到文件: " + path, {}, FileChange{path, text}))
         show_notice(this, "所有日志已经备份到文件: " + path + "中！");
 }

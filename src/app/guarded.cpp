@@ -3,6 +3,7 @@
 
 #include "controls/message_box.h"
 #include "runtime/error.h"
+#include "runtime/files.h"
 #include "store/logs.h"
 
 namespace {
@@ -34,21 +35,31 @@ bool report(QWidget* window, const std::optional<QString>& failure) {
 } // namespace
 
 bool guarded_change(QWidget* window, tb& app, const std::optional<LogEntry>& log,
-                    const Action& change, const Action& undo) {
+                    const Action& change, const std::optional<FileChange>& file) {
+    Q_ASSERT(log || !file);
+    std::optional<StagedFile> staged;
     const auto whole_action = [&] {
         app.sqlca.begin();
-        change();
-        if (log)
-            store::insert_log_row(app.sqlca, log->when, app.currentuser, log->text);
+        if (change)
+            change();
+        if (file)
+            staged.emplace(file->path, file->bytes());
+        if (log) {
+            const qint64 row =
+                store::insert_log_row(app.sqlca, log->when, app.currentuser, log->text);
+            if (staged)
+                staged->tie_to(row);
+        }
         app.sqlca.commit();
+        if (staged)
+            staged->put_in_place();
     };
-    std::optional<QString> failure = failure_of(whole_action, write_failed);
+    const std::optional<QString> failure = failure_of(whole_action, write_failed);
     if (!failure)
         return true;
 
     app.sqlca.rollback();
-    if (const auto not_undone = undo ? failure_of(undo, write_failed) : std::nullopt)
-        *failure += "\n" + *not_undone;
+    staged.reset();
     return report(window, failure);
 }
 

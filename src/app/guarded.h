@@ -32,10 +32,17 @@ struct Refusal {
     QString message;
 };
 
-/// One action, one transaction: runs `change`, writes its log row and commits. On any failure it
-/// rolls back, runs `undo` for what the change did outside the database, and then tells the user.
+/// A file that a change replaces, whole, in step with its commit. Its bytes are worked out inside
+/// the transaction. The change must be logged: its log row is what ties the file to the commit.
+struct FileChange {
+    QString path;
+    std::function<QByteArray()> bytes;
+};
+
+/// One action, one transaction: runs `change`, writes `file` and its log row, and commits. On any
+/// failure it rolls back, leaves the file as it was, and tells the user.
 bool guarded_change(QWidget* window, tb& app, const std::optional<LogEntry>& log,
-                    const Action& change, const Action& undo = {});
+                    const Action& change, const std::optional<FileChange>& file = std::nullopt);
 
 /// Commits whatever is pending, without asking for the write lock when nothing is.
 bool guarded_commit(QWidget* window, tb& app);

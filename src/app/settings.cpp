@@ -25,9 +25,14 @@ QString f_get_profile(const tb& app, const QString& section, const QString& key)
     }
 }
 
+QByteArray changed_settings(const tb& app, const std::vector<Setting>& settings) {
+    Profile profile = stored_settings(app);
+    for (const Setting& setting : settings)
+        profile.set_value(setting.section, setting.key, setting.value);
+    return profile.content();
+}
+
 void f_set_profile(const tb& app, const QString& section, const QString& key,
                    const QString& value) {
-    Profile settings = stored_settings(app);
-    settings.set_value(section, key, value);
-    write_file(settings_path(app), settings.content());
+    write_file(settings_path(app), changed_settings(app, {{section, key, value}}));
 }

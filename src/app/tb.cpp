@@ -5,6 +5,8 @@
 #include "app/passwords.h"
 #include "app/registration.h"
 #include "runtime/error.h"
+#include "runtime/files.h"
+#include "store/logs.h"
 #include "store/schema.h"
 #include "store/users.h"
 
@@ -19,6 +21,10 @@ bool tb::start() {
     const bool connected = guarded_connect(nullptr, [&] {
         sqlca.connect(registry.database_file(connection_string));
         store::verify_schema(sqlca);
+        // Finishes or drops a file change that the program's last run left halfway. Reading has
+        // rolled back any commit that it cut short, so a change whose log row is stored is done.
+        settle_staged_files(currentdirectory,
+                            [this](qint64 row) { return store::log_row_exists(sqlca, row); });
     });
     if (!connected)
         return false;

@@ -54,8 +54,9 @@ protected:
     void set_default_button(Button* button);
 
     bool read(const Action& action) { return guarded_read(this, action); }
-    bool change(const std::optional<LogEntry>& log, const Action& action, const Action& undo = {}) {
-        return guarded_change(this, app_, log, action, undo);
+    bool change(const std::optional<LogEntry>& log, const Action& action,
+                const std::optional<FileChange>& file = std::nullopt) {
+        return guarded_change(this, app_, log, action, file);
     }
 
     /// Closes the window after it has saved a record that the main window lists.

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <fcntl.h>
 #include <filesystem>
@@ -22,6 +23,18 @@ void sync_directory(const QString& directory) {
         return;
     ::fsync(handle);
     ::close(handle);
+}
+
+constexpr auto staged_suffix = ".pending";
+
+QString staged_name(const QString& target, std::optional<qint64> row) {
+    return target + staged_suffix + (row ? "-" + QString::number(*row) : QString());
+}
+
+void rename_file(const QString& from, const QString& to) {
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        throw FileError(to, system_cause(qt_error_string(errno)));
+    sync_directory(QFileInfo(to).path());
 }
 
 } // namespace
@@ -70,9 +83,9 @@ void FileWriter::write(QByteArrayView bytes) {
         fail(file_.errorString());
 }
 
-void FileWriter::take_permissions_of(const QFile& source) {
+void FileWriter::take_permissions_of(const QString& source) {
     struct stat status {};
-    if (::fstat(source.handle(), &status) != 0 ||
+    if (::stat(QFile::encodeName(source).constData(), &status) != 0 ||
         ::fchmod(file_.handle(), status.st_mode & 07777) != 0)
         fail(qt_error_string(errno));
 }
@@ -104,7 +117,7 @@ void copy_file(const QString& source, const QString& target) {
         throw FileError(target, source + ": " + system_cause(file.errorString()));
 
     FileWriter writer(target);
-    writer.take_permissions_of(file);
+    writer.take_permissions_of(source);
     QByteArray block(1 << 20, Qt::Uninitialized);
     while (const qint64 size = file.read(block.data(), block.size())) {
         if (size < 0)
@@ -114,11 +127,51 @@ void copy_file(const QString& source, const QString& target) {
     writer.commit();
 }
 
-void FileSnapshot::restore() const {
-    if (read_file(path_) == bytes_)
-        return;
-    if (bytes_)
-        return write_file(path_, *bytes_);
-    if (QFile file(path_); !file.remove())
-        throw FileError(path_, system_cause(file.errorString()));
+// A failure names the target: that is the file the user knows of.
+StagedFile::StagedFile(const QString& target, QByteArrayView bytes)
+    : target_(target), staged_(staged_name(target, std::nullopt)) {
+    try {
+        FileWriter writer(staged_);
+        if (QFileInfo::exists(target))
+            writer.take_permissions_of(target);
+        writer.write(bytes);
+        writer.commit();
+    } catch (const FileError& error) {
+        throw FileError(target, error.cause());
+    }
+}
+
+StagedFile::~StagedFile() {
+    if (!committed_)
+        QFile::remove(staged_);
+}
+
+void StagedFile::tie_to(qint64 row) {
+    const QString tied = staged_name(target_, row);
+    try {
+        rename_file(staged_, tied);
+    } catch (const FileError& error) {
+        throw FileError(target_, error.cause());
+    }
+    staged_ = tied;
+}
+
+void StagedFile::put_in_place() {
+    committed_ = true;
+    rename_file(staged_, target_);
+}
+
+void settle_staged_files(const QString& directory, const std::function<bool(qint64)>& is_stored) {
+    static const QRegularExpression staged(QString(R"(^(.+)\%1(?:-(\d+))?$)").arg(staged_suffix));
+    for (const QString& name : QDir(directory).entryList(QDir::Files)) {
+        const QRegularExpressionMatch match = staged.match(name);
+        if (!match.hasMatch())
+            continue;
+        const QString path = path_in(directory, name);
+        if (const QString row = match.captured(2); !row.isEmpty() && is_stored(row.toLongLong())) {
+            rename_file(path, path_in(directory, match.captured(1)));
+        } else if (QFile file(path); !file.remove()) {
+            throw FileError(path, system_cause(file.errorString()));
+        }
+    }
 }

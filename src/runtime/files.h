@@ -2,10 +2,10 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFile>
 #include <QSaveFile>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 /// `name` inside `directory`, joined with the platform's separator.
@@ -29,7 +29,7 @@ public:
     void write(QByteArrayView bytes);
     /// The file will be readable and writable by whoever may read and write `source`, and no
     /// one else.
-    void take_permissions_of(const QFile& source);
+    void take_permissions_of(const QString& source);
     void commit();
 
 private:
@@ -42,14 +42,27 @@ void write_file(const QString& path, QByteArrayView bytes);
 /// The copy gets the source's permissions.
 void copy_file(const QString& source, const QString& target);
 
-/// What a small file holds now, or that it is missing, for putting back later.
-class FileSnapshot {
+/// The new content of a file, written in full beside it, which goes in place in step with a
+/// database commit. It is tied to the commit by the number of a row that the commit stores: if the
+/// program ends before the file is in place, `settle_staged_files` finishes the change at the next
+/// start when that row is stored, and drops it when not.
+class StagedFile {
 public:
-    explicit FileSnapshot(const QString& path) : path_(path), bytes_(read_file(path)) {}
+    StagedFile(const QString& target, QByteArrayView bytes);
+    /// Drops the file unless its commit has happened.
+    ~StagedFile();
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
 
-    void restore() const;
+    void tie_to(qint64 row);
+    /// Once the commit has happened. Should this fail, the next start puts the file in place.
+    void put_in_place();
 
 private:
-    QString path_;
-    std::optional<QByteArray> bytes_;
+    QString target_;
+    QString staged_;
+    bool committed_ = false;
 };
+
+/// Puts in place the staged files in `directory` whose row `is_stored`, and drops the others.
+void settle_staged_files(const QString& directory, const std::function<bool(qint64)>& is_stored);

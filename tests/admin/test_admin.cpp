@@ -116,7 +116,7 @@ private slots:
             click("cb_2", {write_failure()});
             sql("DROP TRIGGER refusal");
             {
-                const auto full_disk = limit_file_size(75); // room for one key more, not for two
+                const auto full_disk = limit_file_size(75); // no room for the new settings
                 click("cb_2", {file_failure(path("tb.ini"))});
             }
             QCOMPARE(*read_file(path("tb.ini")), before);

@@ -1,5 +1,7 @@
-// Books inbound orders through the real windows until it is killed. It prints "start" before each
-// write and a line naming the write once that has returned.
+// Works the real windows until it is killed: books inbound orders, or with "settings" saves the
+// settings, or with "export" exports the log. It prints "start" before each write and a line
+// naming the write once that has returned.
+#include "admin/log_export.h"
 #include "controls/look.h"
 #include "mainwin/w_tb_main.h"
 #include "support/robot.h"
@@ -8,6 +10,13 @@
 #include <QDir>
 
 #include <iostream>
+
+namespace {
+
+// Bounded, in case the test dies before it can kill this.
+constexpr int rounds = 1000;
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     const QApplication qt(argc, argv);
@@ -21,9 +30,9 @@ int main(int argc, char* argv[]) {
     window.open();
     robot.work_in(window);
 
-    const auto write = [&](const QString& button, const QString& done) {
+    const auto write = [&](const QString& button, const QString& done, Reactions expected = {}) {
         std::cout << "start" << std::endl;
-        robot.click(button);
+        robot.click(button, std::move(expected));
         std::cout << done.toStdString() << std::endl;
     };
     const auto book_lines = [&] {
@@ -39,8 +48,29 @@ int main(int argc, char* argv[]) {
         robot.click("cb_3", {robot.visit("w_tb_goodsin_addnew_goodsininfo", book_lines)});
         write("cb_1", "order " + robot.text("sle_giid"));
     };
-    // Bounded, in case the test dies before it can kill this.
-    for (int order = 0; order < 1000; ++order)
-        robot.pop_up("新增记录", {robot.window("w_tb_goodsin_addnew", book_order)});
+    // Every save changes all three settings, so that a file with only some of them shows.
+    const auto save_settings = [&] {
+        const int threshold = robot.text("sle_3").toInt() + 1;
+        const QString user = threshold % 2 == 0 ? "主管" : "夜班";
+        robot.type("sle_1", "单位" + QString::number(threshold));
+        robot.type("sle_3", QString::number(threshold));
+        const auto pick = [&] { robot.double_click_text("lb_user", user); };
+        robot.click("cb_3", {robot.window("w_tb_select_user", pick)});
+        write("cb_2", "settings " + QString::number(threshold));
+    };
+    const auto export_log = [&] {
+        const QString path = free_export_path(app.currentdirectory, QDate::currentDate());
+        write("cb_2", "export " + path, {robot.notice("所有日志已经备份到文件: " + path + "中！")});
+    };
+
+    const QString work = argc > 1 ? argv[1] : "";
+    for (int round = 0; round < rounds; ++round) {
+        if (work == "settings")
+            robot.click("pb_config", {robot.window("w_tb_config", save_settings)});
+        else if (work == "export")
+            robot.menu("m_4_2", {robot.visit("w_tb_log", export_log)});
+        else
+            robot.pop_up("新增记录", {robot.window("w_tb_goodsin_addnew", book_order)});
+    }
     return EXIT_SUCCESS;
 }

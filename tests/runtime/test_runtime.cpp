@@ -6,6 +6,7 @@
 #include "runtime/text.h"
 #include "runtime/transaction.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -106,6 +107,31 @@ private slots:
         sqlca.connect(directory.filePath("b.db"));
         QCOMPARE(cause_of([&] { sqlca.select("SELECT * FROM nowhere"); }),
                  "no such table: nowhere");
+    }
+
+    void a_staged_file_goes_in_place_only_with_its_row() {
+        const QTemporaryDir directory;
+        const auto file = [&](const QString& name) { return directory.filePath(name); };
+        write_file(file("tb.ini"), "old");
+        write_file(file("a.txt.pending-7"), "committed");
+        write_file(file("b.txt.pending-8"), "rolled back");
+        write_file(file("c.txt.pending"), "never tied");
+        write_file(file("pending-7"), "someone else's");
+        {
+            StagedFile unfinished(file("tb.ini"), "new");
+            unfinished.tie_to(9);
+        }
+        QCOMPARE(*read_file(file("tb.ini")), "old");
+
+        settle_staged_files(directory.path(), [](qint64 row) { return row == 7; });
+        QCOMPARE(QDir(directory.path()).entryList(QDir::Files),
+                 QStringList({"a.txt", "pending-7", "tb.ini"}));
+        QCOMPARE(*read_file(file("a.txt")), "committed");
+
+        StagedFile committed(file("tb.ini"), "new");
+        committed.tie_to(10);
+        committed.put_in_place();
+        QCOMPARE(*read_file(file("tb.ini")), "new");
     }
 
     void an_error_among_the_rows_is_not_their_end() {
