@@ -37,6 +37,24 @@ class KilledTest : public WindowTest {
         return done;
     }
 
+    /// Kills the working program thirty times, mostly within the first milliseconds of a write,
+    /// and runs `check` after each start with the writes reported done so far.
+    void kill_repeatedly(const QString& work,
+                         const std::function<void(const QStringList& done)>& check) {
+        QStringList done;
+        for (int round = 0; round < 30; ++round) {
+            quit();
+            done += work_until_killed(work, 1 + round % 3,
+                                      std::chrono::microseconds(round * round * 30));
+            start();
+            check(done);
+            if (QTest::currentTestFailed())
+                return;
+            COMPARE_LIST(staged_files());
+        }
+        QVERIFY(done.size() >= 10);
+    }
+
     QStringList staged_files() const { return QDir(path("")).entryList({"*.pending*"}); }
 
 private slots:
@@ -68,13 +86,7 @@ private slots:
         sql("INSERT INTO users VALUES ('夜班', 'x', '高级用户', '')");
         write_file(path("tb.ini"), "[System]\nUserAffiliation=单位100\nThresholdValue=100\n"
                                    "DefaultUser=主管\n");
-        QStringList done;
-        for (int round = 0; round < 30; ++round) {
-            quit();
-            done += work_until_killed("settings", 1 + round % 3,
-                                      std::chrono::microseconds(round * round * 30));
-            start();
-
+        const auto check = [&](const QStringList& done) {
             // Each save raises the threshold by one and changes the other two keys with it.
             const auto setting = [&](const char* key) {
                 return f_get_profile(app(), "System", key);
@@ -91,20 +103,13 @@ private slots:
             }
             if (!done.isEmpty())
                 QVERIFY(done.last().split(u' ').last().toInt() <= threshold.toInt());
-            COMPARE_LIST(staged_files());
-        }
-        QVERIFY(done.size() >= 10);
+        };
+        kill_repeatedly("settings", check);
     }
 
     void every_export_has_its_log_row() {
         const QByteArray headings = "\xEF\xBB\xBF日期\t时间\t用户名称\t信息\r\n";
-        QStringList done;
-        for (int round = 0; round < 30; ++round) {
-            quit();
-            done += work_until_killed("export", 1 + round % 3,
-                                      std::chrono::microseconds(round * round * 30));
-            start();
-
+        const auto check = [&](const QStringList& done) {
             QStringList logged;
             for (const QString& row : log().filter("备份日志到文件: "))
                 logged += QFileInfo(row.section(": ", 1)).fileName();
@@ -119,9 +124,8 @@ private slots:
             for (const QString& write : done)
                 QVERIFY2(logged.contains(QFileInfo(write.section(' ', 1)).fileName()),
                          qPrintable(write));
-            COMPARE_LIST(staged_files());
-        }
-        QVERIFY(done.size() >= 10);
+        };
+        kill_repeatedly("export", check);
     }
 };
 
