@@ -1,7 +1,7 @@
 // The log window.
 #include "admin/w_tb_log.h"
 
-#include "admin/log_export.h"
+#include "app/log_export.h"
 #include "controls/message_box.h"
 #include "store/logs.h"
 #include "store/schema.h"

@@ -48,7 +48,7 @@ bool guarded_change(QWidget* window, tb& app, const std::optional<LogEntry>& log
             const qint64 row =
                 store::insert_log_row(app.sqlca, log->when, app.currentuser, log->text);
             if (staged)
-                staged->tie_to(row);
+                staged->tie_to(row, store::log_row_content(app.sqlca, row).value());
         }
         app.sqlca.commit();
         if (staged)

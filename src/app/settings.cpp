@@ -14,7 +14,7 @@ Profile stored_settings(const tb& app) {
 } // namespace
 
 QString settings_path(const tb& app) {
-    return path_in(app.currentdirectory, "tb.ini");
+    return path_in(app.currentdirectory, settings_file_name);
 }
 
 QString f_get_profile(const tb& app, const QString& section, const QString& key) {

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+inline constexpr auto settings_file_name = "tb.ini";
+
 QString settings_path(const tb& app);
 
 /// The empty text when the key or the section is missing, or the file can't be read.

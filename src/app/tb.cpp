@@ -2,8 +2,10 @@
 #include "app/tb.h"
 
 #include "app/guarded.h"
+#include "app/log_export.h"
 #include "app/passwords.h"
 #include "app/registration.h"
+#include "app/settings.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
 #include "store/logs.h"
@@ -23,8 +25,12 @@ bool tb::start() {
         store::verify_schema(sqlca);
         // Finishes or drops a file change that the program's last run left halfway. Reading has
         // rolled back any commit that it cut short, so a change whose log row is stored is done.
-        settle_staged_files(currentdirectory,
-                            [this](qint64 row) { return store::log_row_exists(sqlca, row); });
+        // Only the files that the program replaces that way are looked at.
+        const auto is_staged_here = [](const QString& name) {
+            return name == settings_file_name || is_export_name(name);
+        };
+        settle_staged_files(currentdirectory, is_staged_here,
+                            [this](qint64 row) { return store::log_row_content(sqlca, row); });
     });
     if (!connected)
         return false;

@@ -4,12 +4,14 @@
 #include "runtime/causes.h"
 #include "runtime/error.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,16 +27,47 @@ void sync_directory(const QString& directory) {
     ::close(handle);
 }
 
-constexpr auto staged_suffix = ".pending";
-
-QString staged_name(const QString& target, std::optional<qint64> row) {
-    return target + staged_suffix + (row ? "-" + QString::number(*row) : QString());
-}
-
 void rename_file(const QString& from, const QString& to) {
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
         throw FileError(to, system_cause(qt_error_string(errno)));
     sync_directory(QFileInfo(to).path());
+}
+
+void remove_file(const QString& path) {
+    if (QFile file(path); !file.remove())
+        throw FileError(path, system_cause(file.errorString()));
+}
+
+/// Root may write any file, but one that nobody may write was made read-only on purpose.
+bool is_read_only(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0)
+        return false; // there is nothing yet to replace
+    return ::access(name.constData(), W_OK) != 0 || (status.st_mode & 0222) == 0;
+}
+
+/// What a symbolic link leads to, through any further links; the path itself for a plain file.
+QString final_path(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.isSymLink())
+        return path;
+    const QString target = file.canonicalFilePath();
+    return target.isEmpty() ? file.symLinkTarget() : target; // a link to nothing yet
+}
+
+constexpr auto staged_suffix = ".pending";
+
+QString staged_name(const QString& target) {
+    return target + staged_suffix;
+}
+
+QString staged_name(const QString& target, qint64 row, QByteArrayView row_content) {
+    const QByteArray digest = QCryptographicHash::hash(row_content, QCryptographicHash::Sha256);
+    return QString("%1-%2-%3")
+        .arg(staged_name(target))
+        .arg(row)
+        .arg(QString::fromLatin1(digest.toHex().left(32)));
 }
 
 } // namespace
@@ -127,9 +160,63 @@ void copy_file(const QString& source, const QString& target) {
     writer.commit();
 }
 
+namespace {
+
+/// A file that the program staged beside its target: untied, or tied to a row.
+struct Staged {
+    QString name;
+    QString target;
+    std::optional<qint64> row;
+
+    bool is_tied_to(QByteArrayView row_content) const {
+        return row && name == staged_name(target, *row, row_content);
+    }
+};
+
+/// What is staged in `directory`, for any target.
+std::vector<Staged> staged_files(const QString& directory) {
+    static const QRegularExpression form(
+        QString(R"(^(.+)\%1(?:-([0-9]+)(?:-[0-9a-f]+)?)?$)").arg(staged_suffix));
+    std::vector<Staged> found;
+    for (const QString& name : QDir(directory).entryList(QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch match = form.match(name);
+        if (!match.hasMatch())
+            continue;
+        const QString row = match.captured(2);
+        found.push_back({name, match.captured(1),
+                         row.isEmpty() ? std::nullopt : std::optional(row.toLongLong())});
+    }
+    return found;
+}
+
+/// Drops every file staged for `target` but the one named `kept`, then puts that in place.
+void put_staged_in_place(const QString& target, const QString& kept) {
+    const QFileInfo file(target);
+    for (const Staged& staged : staged_files(file.path())) {
+        if (staged.target == file.fileName() && staged.name != kept)
+            remove_file(path_in(file.path(), staged.name));
+    }
+    const QString staged = path_in(file.path(), kept);
+    if (const QString written = final_path(target); written == target) {
+        rename_file(staged, target);
+    } else {
+        // A rename would put a plain file in place of the link.
+        FileWriter writer(written);
+        if (QFileInfo::exists(written))
+            writer.take_permissions_of(written);
+        writer.write(read_file(staged).value_or(QByteArray()));
+        writer.commit();
+        remove_file(staged);
+    }
+}
+
+} // namespace
+
 // A failure names the target: that is the file the user knows of.
 StagedFile::StagedFile(const QString& target, QByteArrayView bytes)
-    : target_(target), staged_(staged_name(target, std::nullopt)) {
+    : target_(target), staged_(staged_name(target)) {
+    if (is_read_only(target))
+        throw FileError(target, system_cause(qt_error_string(EACCES)));
     try {
         FileWriter writer(staged_);
         if (QFileInfo::exists(target))
@@ -146,8 +233,8 @@ StagedFile::~StagedFile() {
         QFile::remove(staged_);
 }
 
-void StagedFile::tie_to(qint64 row) {
-    const QString tied = staged_name(target_, row);
+void StagedFile::tie_to(qint64 row, QByteArrayView row_content) {
+    const QString tied = staged_name(target_, row, row_content);
     try {
         rename_file(staged_, tied);
     } catch (const FileError& error) {
@@ -158,20 +245,39 @@ void StagedFile::tie_to(qint64 row) {
 
 void StagedFile::put_in_place() {
     committed_ = true;
-    rename_file(staged_, target_);
+    put_staged_in_place(target_, QFileInfo(staged_).fileName());
 }
 
-void settle_staged_files(const QString& directory, const std::function<bool(qint64)>& is_stored) {
-    static const QRegularExpression staged(QString(R"(^(.+)\%1(?:-(\d+))?$)").arg(staged_suffix));
-    for (const QString& name : QDir(directory).entryList(QDir::Files)) {
-        const QRegularExpressionMatch match = staged.match(name);
-        if (!match.hasMatch())
-            continue;
-        const QString path = path_in(directory, name);
-        if (const QString row = match.captured(2); !row.isEmpty() && is_stored(row.toLongLong())) {
-            rename_file(path, path_in(directory, match.captured(1)));
-        } else if (QFile file(path); !file.remove()) {
-            throw FileError(path, system_cause(file.errorString()));
+bool has_staged_file(const QString& target) {
+    const QFileInfo file(target);
+    const std::vector<Staged> staged = staged_files(file.path());
+    return std::any_of(staged.begin(), staged.end(),
+                       [&](const Staged& one) { return one.target == file.fileName(); });
+}
+
+void settle_staged_files(const QString& directory,
+                         const std::function<bool(const QString& name)>& is_target,
+                         const std::function<std::optional<QByteArray>(qint64 row)>& row_content) {
+    std::map<QString, std::vector<Staged>> by_target;
+    for (Staged& staged : staged_files(directory)) {
+        if (is_target(staged.target))
+            by_target[staged.target].push_back(std::move(staged));
+    }
+    for (const auto& [target, files] : by_target) {
+        // Of two rows that are both stored, the later one has the higher number.
+        const Staged* latest = nullptr;
+        for (const Staged& staged : files) {
+            if (!staged.row || (latest && *latest->row > *staged.row))
+                continue;
+            if (const auto content = row_content(*staged.row);
+                content && staged.is_tied_to(*content))
+                latest = &staged;
+        }
+        if (latest) {
+            put_staged_in_place(path_in(directory, target), latest->name);
+        } else {
+            for (const Staged& staged : files)
+                remove_file(path_in(directory, staged.name));
         }
     }
 }

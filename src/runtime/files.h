@@ -43,19 +43,24 @@ void write_file(const QString& path, QByteArrayView bytes);
 void copy_file(const QString& source, const QString& target);
 
 /// The new content of a file, written in full beside it, which goes in place in step with a
-/// database commit. It is tied to the commit by the number of a row that the commit stores: if the
+/// database commit. It is tied to the commit by a row that the commit stores: by the row's number
+/// and a digest of what the row holds, since a number comes back once its row is deleted. If the
 /// program ends before the file is in place, `settle_staged_files` finishes the change at the next
-/// start when that row is stored, and drops it when not.
+/// start when that very row is stored, and drops it when not.
 class StagedFile {
 public:
+    /// Refuses a target that is read-only. A target that is a symbolic link stays one: what it
+    /// leads to gets the content.
     StagedFile(const QString& target, QByteArrayView bytes);
     /// Drops the file unless its commit has happened.
     ~StagedFile();
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
 
-    void tie_to(qint64 row);
-    /// Once the commit has happened. Should this fail, the next start puts the file in place.
+    void tie_to(qint64 row, QByteArrayView row_content);
+    /// Once the commit has happened. Any file staged for the target before is dropped first, so
+    /// that it can never go in place over this one. Should this fail, the next start puts the
+    /// file in place.
     void put_in_place();
 
 private:
@@ -64,5 +69,12 @@ private:
     bool committed_ = false;
 };
 
-/// Puts in place the staged files in `directory` whose row `is_stored`, and drops the others.
-void settle_staged_files(const QString& directory, const std::function<bool(qint64)>& is_stored);
+/// Whether a file staged for `target` is waiting to go in place, which makes the name taken.
+bool has_staged_file(const QString& target);
+
+/// Settles what was staged in `directory` for the files that `is_target` names: for each such
+/// file, what was staged with the latest row that `row_content` still finds as it was goes in
+/// place, and the rest is dropped. Every other file is left as it is.
+void settle_staged_files(const QString& directory,
+                         const std::function<bool(const QString& name)>& is_target,
+                         const std::function<std::optional<QByteArray>(qint64 row)>& row_content);

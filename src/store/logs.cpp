@@ -17,8 +17,17 @@ qint64 insert_log_row(Transaction& sqlca, const QDateTime& when, const QString& 
     return sqlca.select("SELECT last_insert_rowid()").integer(0, 0);
 }
 
-bool log_row_exists(Transaction& sqlca, qint64 row) {
-    return !sqlca.select("SELECT 1 FROM logs WHERE rowid = ?", {row}).empty();
+std::optional<QByteArray> log_row_content(Transaction& sqlca, qint64 row) {
+    const Rows rows =
+        sqlca.select("SELECT ldate, ltime, luname, linfo FROM logs WHERE rowid = ?", {row});
+    if (rows.empty())
+        return std::nullopt;
+    QByteArray content;
+    for (int field = 0; field < 4; ++field) {
+        const QByteArray text = rows.text(0, field).toUtf8();
+        content += QByteArray::number(text.size()) + ':' + text;
+    }
+    return content;
 }
 
 } // namespace store

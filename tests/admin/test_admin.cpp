@@ -1,5 +1,5 @@
 // Users, settings, the log, backup and initialisation.
-#include "admin/log_export.h"
+#include "app/log_export.h"
 #include "app/passwords.h"
 #include "runtime/error.h"
 #include "runtime/files.h"

@@ -1,7 +1,7 @@
 // Works the real windows until it is killed: books inbound orders, or with "settings" saves the
 // settings, or with "export" exports the log. It prints "start" before each write and a line
 // naming the write once that has returned.
-#include "admin/log_export.h"
+#include "app/log_export.h"
 #include "controls/look.h"
 #include "mainwin/w_tb_main.h"
 #include "support/robot.h"

@@ -7,8 +7,11 @@
 #include "runtime/transaction.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <map>
 
 class RuntimeTest : public QObject {
     Q_OBJECT
@@ -109,28 +112,79 @@ private slots:
                  "no such table: nowhere");
     }
 
-    void a_staged_file_goes_in_place_only_with_its_row() {
+    void only_what_was_staged_with_its_own_row_goes_in_place() {
         const QTemporaryDir directory;
         const auto file = [&](const QString& name) { return directory.filePath(name); };
+        const std::map<qint64, QByteArray> rows = {{7, "row 7"}, {9, "row 9"}, {10, "row 10"}};
+        const auto row_content = [&](qint64 row) -> std::optional<QByteArray> {
+            const auto found = rows.find(row);
+            return found == rows.end() ? std::nullopt : std::optional(found->second);
+        };
+        // What a program leaves that ends between its commit and putting the file in place.
+        const auto leave_staged = [&](const QString& target, const QByteArray& bytes, qint64 row,
+                                      const QByteArray& content) {
+            const QStringList before = QDir(directory.path()).entryList(QDir::Files);
+            StagedFile staged(file(target), bytes);
+            staged.tie_to(row, content);
+            for (const QString& name : QDir(directory.path()).entryList(QDir::Files)) {
+                if (!before.contains(name))
+                    QFile::copy(file(name), file(name + ".kept"));
+            }
+        };
+        const auto keep_left = [&] {
+            for (const QString& name : QDir(directory.path()).entryList({"*.kept"}))
+                QFile::rename(file(name), file(name.chopped(5)));
+        };
         write_file(file("tb.ini"), "old");
-        write_file(file("a.txt.pending-7"), "committed");
-        write_file(file("b.txt.pending-8"), "rolled back");
-        write_file(file("c.txt.pending"), "never tied");
-        write_file(file("pending-7"), "someone else's");
+        leave_staged("tb.ini", "tenth", 10, "row 10");
+        leave_staged("tb.ini", "ninth", 9, "row 9");
+        leave_staged("a.txt", "of a row now gone", 7, "the row 7 that a backup replaced");
+        keep_left();
+        write_file(file("b.txt.pending"), "never tied");
+        for (const char* foreign :
+             {"notes.pending", "report.txt.pending-1", "tobrelin.db.pending-7"})
+            write_file(file(foreign), "someone else's");
         {
-            StagedFile unfinished(file("tb.ini"), "new");
-            unfinished.tie_to(9);
+            StagedFile unfinished(file("tb.ini"), "rolled back");
+            unfinished.tie_to(11, "row 11");
         }
-        QCOMPARE(*read_file(file("tb.ini")), "old");
 
-        settle_staged_files(directory.path(), [](qint64 row) { return row == 7; });
+        const auto is_target = [](const QString& name) {
+            return QStringList({"tb.ini", "a.txt", "b.txt"}).contains(name);
+        };
+        settle_staged_files(directory.path(), is_target, row_content);
+        // Rows 10 and 9 are both stored, and 10 came later: it never goes under 9.
+        QCOMPARE(*read_file(file("tb.ini")), "tenth");
         QCOMPARE(QDir(directory.path()).entryList(QDir::Files),
-                 QStringList({"a.txt", "pending-7", "tb.ini"}));
-        QCOMPARE(*read_file(file("a.txt")), "committed");
+                 QStringList(
+                     {"notes.pending", "report.txt.pending-1", "tb.ini", "tobrelin.db.pending-7"}));
 
+        // A finished change stands over one that was left before it.
+        leave_staged("tb.ini", "left", 9, "row 9");
+        keep_left();
         StagedFile committed(file("tb.ini"), "new");
-        committed.tie_to(10);
+        committed.tie_to(12, "row 12");
         committed.put_in_place();
+        settle_staged_files(directory.path(), is_target, row_content);
+        QCOMPARE(*read_file(file("tb.ini")), "new");
+        QVERIFY(!has_staged_file(file("tb.ini")));
+    }
+
+    void a_linked_file_stays_linked_and_a_read_only_one_unchanged() {
+        const QTemporaryDir directory;
+        const auto file = [&](const QString& name) { return directory.filePath(name); };
+        QDir().mkpath(file("elsewhere"));
+        write_file(file("elsewhere/tb.ini"), "old");
+        QFile::link(file("elsewhere/tb.ini"), file("tb.ini"));
+        StagedFile linked(file("tb.ini"), "new");
+        linked.tie_to(1, "row 1");
+        linked.put_in_place();
+        QVERIFY(QFileInfo(file("tb.ini")).isSymLink());
+        QCOMPARE(*read_file(file("elsewhere/tb.ini")), "new");
+        QCOMPARE(QDir(directory.path()).entryList(QDir::Files), QStringList({"tb.ini"}));
+
+        QFile::setPermissions(file("elsewhere/tb.ini"), QFile::ReadOwner | QFile::ReadOther);
+        QVERIFY_THROWS_EXCEPTION(FileError, StagedFile(file("tb.ini"), "newer"));
         QCOMPARE(*read_file(file("tb.ini")), "new");
     }
 

@@ -1,9 +1,10 @@
 // The log as a text file.
-#include "admin/log_export.h"
+#include "app/log_export.h"
 
 #include "runtime/files.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -20,9 +21,17 @@ void append_value(QByteArray& text, std::string_view value) {
 QString free_export_path(const QString& directory, QDate day) {
     const QString stem = QString("%1%2%3").arg(day.year()).arg(day.month()).arg(day.day());
     QString path = path_in(directory, stem + ".txt");
-    for (int copy = 2; QFileInfo::exists(path) || QFileInfo(path).isSymLink(); ++copy)
+    const auto taken = [&] {
+        return QFileInfo::exists(path) || QFileInfo(path).isSymLink() || has_staged_file(path);
+    };
+    for (int copy = 2; taken(); ++copy)
         path = path_in(directory, stem + "-" + QString::number(copy) + ".txt");
     return path;
+}
+
+bool is_export_name(const QString& name) {
+    static const QRegularExpression form(R"(^[0-9]+(-[0-9]+)?\.txt$)");
+    return form.match(name).hasMatch();
 }
 
 QByteArray export_text(const QStringList& headings, const Rows& rows) {
