@@ -95,9 +95,9 @@ bool is_same_file(const QString& left, const QString& right) {
 }
 
 std::optional<QByteArray> read_file(const QString& path) {
+    if (!QFileInfo::exists(path))
+        return std::nullopt; // nor a link to nothing
     QFile file(path);
-    if (!file.exists())
-        return std::nullopt;
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(path, system_cause(file.errorString()));
     QByteArray bytes = file.readAll();

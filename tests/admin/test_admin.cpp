@@ -1,6 +1,7 @@
 // Users, settings, the log, backup and initialisation.
 #include "app/log_export.h"
 #include "app/passwords.h"
+#include "app/settings.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
 #include "support/window_test.h"
@@ -130,6 +131,90 @@ private slots:
         COMPARE_LIST(log(), "参数设置，相关参数: 甲,\"乙\"=丙 99999 主管");
     }
 
+    /// Saves the organisation with tb.ini leading nowhere: the save is committed, and its file is
+    /// left staged beside tb.ini, as after a crash.
+    void save_left_unfinished(const QString& organisation) {
+        QFile::remove(path("tb.ini"));
+        QFile::link(path("gone/tb.ini"), path("tb.ini"));
+        const auto script = [&] {
+            type("sle_1", organisation);
+            type("sle_3", "100");
+            click("cb_2", {notice_with_cause("无法写入文件: " + path("gone/tb.ini") + "\n")});
+            close_box();
+        };
+        click("pb_config", {window("w_tb_config", script)});
+        QFile::remove(path("tb.ini"));
+    }
+
+    void save_organisation(const QString& organisation) {
+        const auto script = [&] {
+            type("sle_1", organisation);
+            type("sle_3", "100");
+            click("cb_2");
+        };
+        click("pb_config", {window("w_tb_config", script)});
+    }
+
+    QString organisation() { return f_get_profile(app(), "System", "UserAffiliation"); }
+
+    void a_later_save_stands_over_one_left_unfinished() {
+        open_main();
+        save_left_unfinished("甲");
+        save_organisation("乙");
+        quit();
+        start();
+        QCOMPARE(organisation(), "乙");
+        COMPARE_LIST(log(), "参数设置，相关参数: 甲 100 ", "参数设置，相关参数: 乙 100 ");
+    }
+
+    void what_was_left_staged_is_dropped_when_its_row_is_not_its_own() {
+        sql("INSERT INTO logs VALUES ('2020-01-01', '08:00:00', '主管', '登录'), "
+            "('2020-01-01', '08:00:01', '主管', '登录')");
+        const QTemporaryDir folder;
+        open_main();
+        menu("m_4_5", {window("w_tb_backup", [&] {
+                 click("cb_1", {choose_folder(folder.path())});
+                 click("cb_2", {backed_up_to(folder.path())});
+             })});
+        menu("m_4_2", {visit("w_tb_log", [&] {
+                 click("cb_3", {agree("删除确认", "您真的要清除日志记录吗？")});
+             })});
+        save_left_unfinished("从未保存");
+        COMPARE_LIST(log(), "清除日志记录！", "参数设置，相关参数: 从未保存 100 ");
+
+        // Restored as the restore window tells; row 2 of the backup is a sign-in.
+        write_file(path("tb.ini"), "[System]\nUserAffiliation=原单位\n");
+        quit();
+        QFile::remove(path("tobrelin.db"));
+        QFile::copy(folder.filePath("tobrelin.db"), path("tobrelin.db"));
+        start();
+        QCOMPARE(organisation(), "原单位");
+        COMPARE_LIST(QDir(path("")).entryList({"tb.ini*"}), "tb.ini");
+    }
+
+    void a_linked_settings_file_stays_linked_and_a_read_only_one_unchanged() {
+        const QTemporaryDir folder;
+        const QString real = folder.filePath("settings.ini");
+        write_file(real, "[System]\nUserAffiliation=旧\n");
+        QFile::link(real, path("tb.ini"));
+        open_main();
+        save_organisation("新");
+        QVERIFY(QFileInfo(path("tb.ini")).isSymLink());
+        QCOMPARE(organisation(), "新");
+
+        QFile::setPermissions(real, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        const auto refused = [&] {
+            type("sle_1", "更新");
+            type("sle_3", "100");
+            click("cb_2",
+                  {notice("无法写入文件: " + path("tb.ini") + "\n没有访问该文件或目录的权限")});
+            close_box();
+        };
+        click("pb_config", {window("w_tb_config", refused)});
+        QCOMPARE(organisation(), "新");
+        COMPARE_LIST(log(), "参数设置，相关参数: 新 100 ");
+    }
+
     void the_log_is_exported_and_cleared_without_losing_an_export() {
         sql(R"(INSERT INTO logs VALUES ('2020-01-02', '08:00:00', '乙', '后'),
                                        ('2020-01-02', '08:00:00', '甲', ?),
@@ -138,6 +223,10 @@ private slots:
         QCOMPARE(free_export_path("/none", {2003, 6, 2}), "/none/200362.txt");
         const QString first = free_export_path(app().currentdirectory, QDate::currentDate());
         const QString second = first.chopped(4) + "-2.txt";
+        // A finished export that waits to go in place at the next start has taken its name.
+        write_file(first + ".pending-4-0123abcd", "");
+        QCOMPARE(free_export_path(app().currentdirectory, QDate::currentDate()), second);
+        QFile::remove(first + ".pending-4-0123abcd");
         const QByteArray headings = "\xEF\xBB\xBF日期\t时间\t用户名称\t信息\r\n";
         open_main();
         const auto script = [&] {

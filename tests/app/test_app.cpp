@@ -41,6 +41,21 @@ private slots:
         QVERIFY(!QFile::exists(path("tobrelin.db")));
     }
 
+    void a_start_leaves_files_that_it_did_not_stage_alone() {
+        sql("INSERT INTO logs VALUES ('2020-01-01', '08:00:00', '主管', '登录')");
+        const QStringList before = everything();
+        const QStringList foreign = {"notes.pending", "report.txt.pending-1",
+                                     "tobrelin.db.pending-1", "tb.ini.bak"};
+        for (const QString& name : foreign)
+            write_file(path(name), "someone else's");
+        quit();
+        start();
+        QCOMPARE(everything(), before);
+        for (const QString& name : foreign)
+            QCOMPARE(*read_file(path(name)), "someone else's");
+        QVERIFY(!QFile::exists(path("tb.ini")));
+    }
+
     void the_file_is_found_in_any_case_and_lower_case_wins() {
         quit();
         QFile::rename(path("tobrelin.db"), path("TOBRELIN.db"));
