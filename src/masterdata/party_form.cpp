@@ -64,7 +64,7 @@ void PartyForm::load() {
         return;
     name_->set_text(*stored_name_);
     if (const auto stored = store::find_party(app_.sqlca, side_.direction, *stored_name_)) {
-        stored_row_ = stored->row;
+        stored_ = stored;
         show_party(stored->party);
     }
 }
@@ -103,7 +103,7 @@ void PartyForm::save() {
 
     bool taken = false;
     const auto look = [&] {
-        taken = store::party_exists(app_.sqlca, side_.direction, party.name, stored_row_);
+        taken = store::party_exists(app_.sqlca, side_.direction, party.name, stored_);
     };
     if (!read(look))
         return;
@@ -111,8 +111,8 @@ void PartyForm::save() {
         return refuse(noun_ + "名称:" + party.name + " 已经存在！", name_);
 
     const auto write = [&] {
-        if (stored_row_)
-            store::replace_party(app_.sqlca, side_.direction, *stored_row_, party);
+        if (stored_)
+            store::replace_party(app_.sqlca, side_.direction, *stored_, party);
         else
             store::insert_party(app_.sqlca, side_.direction, party);
     };

@@ -3,7 +3,7 @@
 
 #include "app/window.h"
 #include "controls/text_lists.h"
-#include "store/records.h"
+#include "store/parties.h"
 
 #include <optional>
 
@@ -36,8 +36,8 @@ private:
     const Side side_;
     const QString noun_;
     const std::optional<QString> stored_name_;
-    /// The row that the form was filled from, which a save replaces.
-    std::optional<qint64> stored_row_;
+    /// The party that the form was filled from, which a save replaces.
+    std::optional<store::StoredParty> stored_;
 
     LineEdit* name_;
     DropList* type_;

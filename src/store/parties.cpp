@@ -43,10 +43,12 @@ std::optional<StoredParty> find_party(Transaction& sqlca, Direction direction,
 }
 
 bool party_exists(Transaction& sqlca, Direction direction, const QString& name,
-                  std::optional<qint64> except) {
-    const QString named = sql_for(direction, "SELECT 1 FROM {parties} WHERE {p}name = ?");
-    const Rows rows = except ? sqlca.select(named + " AND rowid <> ?", {name, *except})
-                             : sqlca.select(named, {name});
+                  const std::optional<StoredParty>& except) {
+    const QString named = "SELECT 1 FROM {parties} WHERE {p}name = ?";
+    const Rows rows =
+        except ? sqlca.select(sql_for(direction, named + " AND NOT (rowid = ? AND {p}name = ?)"),
+                              {name, except->row, except->party.name})
+               : sqlca.select(sql_for(direction, named), {name});
     return !rows.empty();
 }
 
@@ -57,8 +59,10 @@ void insert_party(Transaction& sqlca, Direction direction, const Party& party) {
          party.fax, party.mobile, party.email, party.remark});
 }
 
-void replace_party(Transaction& sqlca, Direction direction, qint64 row, const Party& party) {
-    sqlca.execute(sql_for(direction, "DELETE FROM {parties} WHERE rowid = ?"), {row});
+void replace_party(Transaction& sqlca, Direction direction, const StoredParty& stored,
+                   const Party& party) {
+    sqlca.execute(sql_for(direction, "DELETE FROM {parties} WHERE rowid = ? AND {p}name = ?"),
+                  {stored.row, stored.party.name});
     insert_party(sqlca, direction, party);
 }
 

@@ -17,21 +17,23 @@ Rows party_list(Transaction& sqlca, Direction direction);
 /// Each name once, unsorted.
 QStringList party_names(Transaction& sqlca, Direction direction);
 
-/// A party and the row that holds it. Another program may have stored two parties of one name.
+/// A party and the row that held it when it was read. Another program may have stored two parties
+/// of one name, or deleted the party since, and a row's number goes to the next party added.
 struct StoredParty {
     qint64 row = 0;
     Party party;
 };
 /// The first party stored under this name.
 std::optional<StoredParty> find_party(Transaction& sqlca, Direction direction, const QString& name);
-/// Whether a party of this name is stored in a row other than `except`.
+/// Whether a party of this name is stored, other than `except` in the row it was read from.
 bool party_exists(Transaction& sqlca, Direction direction, const QString& name,
-                  std::optional<qint64> except = std::nullopt);
+                  const std::optional<StoredParty>& except = std::nullopt);
 
 void insert_party(Transaction& sqlca, Direction direction, const Party& party);
-/// Stores `party` in place of the one in `row`, leaving its namesakes as they are. With no such
-/// row, it is only added.
-void replace_party(Transaction& sqlca, Direction direction, qint64 row, const Party& party);
+/// Stores `party` in place of `stored`, leaving its namesakes as they are. When its row no longer
+/// holds that name, the party is only added, and whatever holds the row now stays.
+void replace_party(Transaction& sqlca, Direction direction, const StoredParty& stored,
+                   const Party& party);
 void delete_party(Transaction& sqlca, Direction direction, const QString& name);
 
 } // namespace store

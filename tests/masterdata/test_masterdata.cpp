@@ -233,6 +233,38 @@ private slots:
                      "新名|同名", "另名|bak");
     }
 
+    void a_save_keeps_a_party_that_took_over_the_row_it_was_read_from_data() {
+        parties_are_added_and_changed_data();
+    }
+    void a_save_keeps_a_party_that_took_over_the_row_it_was_read_from() {
+        QFETCH(QString, noun);
+        QFETCH(QString, table);
+        const auto own = [&](const QString& text) { return text.arg(table.front()); };
+        const QString name = own("sle_%1name");
+        const QString rows = own("SELECT rowid, %1name, %1bak FROM " + table + " ORDER BY rowid");
+        add_master_data();
+        sql(own("INSERT INTO " + table + " (%1name, %1bak) VALUES ('旧名', '旧')"));
+        open_main();
+        click_text("tv_list", noun + "管理");
+
+        // Behind the form's back, another program deletes the party and adds another, which
+        // takes over its row number. The newcomer counts as another party, and the save stores the
+        // edited one anew.
+        const auto edit = [&] {
+            sql(own("DELETE FROM " + table + " WHERE %1name = '旧名'"));
+            sql(own("INSERT INTO " + table + " (%1name, %1bak) VALUES ('新来', '别家')"));
+            COMPARE_LIST(stored(rows).mid(1), "2|新来|别家");
+            type(name, "新来");
+            click("cb_1", {notice(noun + "名称:新来 已经存在！")});
+            type(name, "旧名");
+            type(own("mle_%1bak"), "新");
+            click("cb_1");
+        };
+        double_click_text("lv_list", "旧名", {window("w_tb_" + table + "_modify", edit)});
+        COMPARE_LIST(stored(rows).mid(1), "2|新来|别家", "3|旧名|新");
+        COMPARE_LIST(log(), "修改" + noun + "，" + noun + "名称: 旧名");
+    }
+
     void the_picker_returns_its_current_row() {
         const auto pick = [&](const Reaction& reaction) {
             std::optional<qint32> gid;
