@@ -30,14 +30,17 @@ constexpr Cause database_causes[] = {
     {SQLITE_NOMEM,    "内存不足"},
 };
 
+// A quota, or a limit on the size of a file, leaves no room as surely as a full disk does.
 constexpr Cause system_causes[] = {
     {ENOSPC, full},
     {EDQUOT, full},
+    {EFBIG,  full},
     {EIO,    failed_io},
     {EROFS,  "该目录不能写入"},
     {EACCES, "没有访问该文件或目录的权限"},
     {EPERM,  "没有访问该文件或目录的权限"},
     {ENOENT, "找不到该文件或目录"},
+    {EISDIR, "该路径是一个目录，不是文件"},
 };
 // clang-format on
 
@@ -50,6 +53,14 @@ QString database_cause(int code, const QString& text) {
             return cause.chinese;
     }
     return text;
+}
+
+QString system_cause(int error) {
+    for (const Cause& cause : system_causes) {
+        if (error == cause.code)
+            return cause.chinese;
+    }
+    return qt_error_string(error);
 }
 
 QString system_cause(const QString& text) {

@@ -74,28 +74,40 @@ std::optional<QByteArray> read_file(const QString& path) {
 }
 
 FileWriter::FileWriter(const QString& path) : file_(path) {
-    if (!file_.open(QIODevice::WriteOnly))
-        fail(file_.errorString());
+    if (file_.open(QIODevice::WriteOnly))
+        return;
+    // QSaveFile refuses a folder in the file's place, and a file that may not be written, before
+    // it asks the system, and in words of its own.
+    const QFileInfo target(path);
+    if (target.isDir())
+        fail(EISDIR);
+    if (target.exists() && !target.isWritable())
+        fail("该文件不能写入");
+    fail(file_.errorString());
 }
 
 void FileWriter::write(QByteArrayView bytes) {
-    if (file_.write(bytes.data(), bytes.size()) != bytes.size())
-        fail(file_.errorString());
+    // Through Qt, a write that stops partway, as on a disk that fills up, comes with no cause.
+    for (QByteArrayView left = bytes; !left.isEmpty();) {
+        const ssize_t written = ::write(file_.handle(), left.data(), left.size());
+        if (written >= 0)
+            left = left.sliced(written);
+        else if (errno != EINTR)
+            fail(errno);
+    }
 }
 
 void FileWriter::take_permissions_of(const QString& source) {
     struct stat status {};
     if (::stat(QFile::encodeName(source).constData(), &status) != 0 ||
         ::fchmod(file_.handle(), status.st_mode & 07777) != 0)
-        fail(qt_error_string(errno));
+        fail(errno);
 }
 
 void FileWriter::commit() {
-    // QSaveFile flushes and syncs as well, but renames the file even when that has failed.
-    if (!file_.flush())
-        fail(file_.errorString());
+    // QSaveFile syncs as well, but renames the file even when that has failed.
     if (::fsync(file_.handle()) != 0)
-        fail(qt_error_string(errno));
+        fail(errno);
     if (!file_.commit())
         fail(file_.errorString());
     sync_directory(QFileInfo(file_.fileName()).path());
@@ -103,6 +115,10 @@ void FileWriter::commit() {
 
 void FileWriter::fail(const QString& cause) const {
     throw FileError(file_.fileName(), system_cause(cause));
+}
+
+void FileWriter::fail(int error) const {
+    throw FileError(file_.fileName(), system_cause(error));
 }
 
 void write_file(const QString& path, QByteArrayView bytes) {
