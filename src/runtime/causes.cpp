@@ -1,6 +1,7 @@
 // Why a read or a write failed, in Chinese.
 #include "runtime/causes.h"
 
+#include <QFileInfo>
 #include <sqlite3.h>
 
 #include <cerrno>
@@ -46,10 +47,17 @@ constexpr Cause system_causes[] = {
 
 } // namespace
 
-QString database_cause(int code, const QString& text) {
+QString database_cause(int code, const QString& text, const QString& file) {
     // An extended code carries its primary code in its low byte.
+    const int primary = code & 0xff;
+    // SQLite writes its journal beside the file, and blames the file when the folder refuses it.
+    if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN) {
+        const QFileInfo folder(QFileInfo(file).canonicalPath());
+        if (folder.exists() && !folder.isWritable())
+            return "数据库所在目录不能写入";
+    }
     for (const Cause& cause : database_causes) {
-        if ((code & 0xff) == cause.code)
+        if (primary == cause.code)
             return cause.chinese;
     }
     return text;
