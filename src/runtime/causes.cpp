@@ -1,6 +1,7 @@
 // Why a read or a write failed, in Chinese.
 #include "runtime/causes.h"
 
+#include <QFileInfo>
 #include <sqlite3.h>
 
 #include <cerrno>
@@ -30,26 +31,44 @@ constexpr Cause database_causes[] = {
     {SQLITE_NOMEM,    "内存不足"},
 };
 
+// A quota, or a limit on the size of a file, leaves no room as surely as a full disk does.
 constexpr Cause system_causes[] = {
     {ENOSPC, full},
     {EDQUOT, full},
+    {EFBIG,  full},
     {EIO,    failed_io},
     {EROFS,  "该目录不能写入"},
     {EACCES, "没有访问该文件或目录的权限"},
     {EPERM,  "没有访问该文件或目录的权限"},
     {ENOENT, "找不到该文件或目录"},
+    {EISDIR, "该路径是一个目录，不是文件"},
 };
 // clang-format on
 
 } // namespace
 
-QString database_cause(int code, const QString& text) {
+QString database_cause(int code, const QString& text, const QString& file) {
     // An extended code carries its primary code in its low byte.
+    const int primary = code & 0xff;
+    // SQLite writes its journal beside the file, and blames the file when the folder refuses it.
+    if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN) {
+        const QFileInfo folder(QFileInfo(file).canonicalPath());
+        if (folder.exists() && !folder.isWritable())
+            return "数据库所在目录不能写入";
+    }
     for (const Cause& cause : database_causes) {
-        if ((code & 0xff) == cause.code)
+        if (primary == cause.code)
             return cause.chinese;
     }
     return text;
+}
+
+QString system_cause(int error) {
+    for (const Cause& cause : system_causes) {
+        if (error == cause.code)
+            return cause.chinese;
+    }
+    return qt_error_string(error);
 }
 
 QString system_cause(const QString& text) {

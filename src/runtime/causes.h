@@ -4,9 +4,13 @@
 
 #include <QString>
 
-/// SQLite's result code and text for a failure: the Chinese for one that can happen here,
-/// otherwise the text as it is.
-QString database_cause(int code, const QString& text);
+/// SQLite's result code and text for a failure with the database `file`: the Chinese for one that
+/// can happen here, otherwise the text as it is.
+QString database_cause(int code, const QString& text, const QString& file);
+
+/// The C library's error number for a failed file operation: the Chinese for one that can happen
+/// here, otherwise the system's text.
+QString system_cause(int error);
 
 /// The system's text for a failed file operation, as the C library words it: the Chinese for one
 /// that can happen here, otherwise the text as it is.

@@ -38,6 +38,8 @@ void remove_file(const QString& path) {
         throw FileError(path, system_cause(file.errorString()));
 }
 
+constexpr auto read_only = "该文件不能写入";
+
 /// Root may write any file, but one that nobody may write was made read-only on purpose.
 bool is_read_only(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
@@ -107,28 +109,39 @@ std::optional<QByteArray> read_file(const QString& path) {
 }
 
 FileWriter::FileWriter(const QString& path) : file_(path) {
-    if (!file_.open(QIODevice::WriteOnly))
-        fail(file_.errorString());
+    if (file_.open(QIODevice::WriteOnly))
+        return;
+    // QSaveFile refuses a folder in the file's place, and a file that may not be written, before
+    // it asks the system, and in words of its own.
+    if (QFileInfo(path).isDir())
+        fail(EISDIR);
+    if (is_read_only(path))
+        fail(read_only);
+    fail(file_.errorString());
 }
 
 void FileWriter::write(QByteArrayView bytes) {
-    if (file_.write(bytes.data(), bytes.size()) != bytes.size())
-        fail(file_.errorString());
+    // Through Qt, a write that stops partway, as on a disk that fills up, comes with no cause.
+    for (QByteArrayView left = bytes; !left.isEmpty();) {
+        const ssize_t written = ::write(file_.handle(), left.data(), left.size());
+        if (written >= 0)
+            left = left.sliced(written);
+        else if (errno != EINTR)
+            fail(errno);
+    }
 }
 
 void FileWriter::take_permissions_of(const QString& source) {
     struct stat status {};
     if (::stat(QFile::encodeName(source).constData(), &status) != 0 ||
         ::fchmod(file_.handle(), status.st_mode & 07777) != 0)
-        fail(qt_error_string(errno));
+        fail(errno);
 }
 
 void FileWriter::commit() {
-    // QSaveFile flushes and syncs as well, but renames the file even when that has failed.
-    if (!file_.flush())
-        fail(file_.errorString());
+    // QSaveFile syncs as well, but renames the file even when that has failed.
     if (::fsync(file_.handle()) != 0)
-        fail(qt_error_string(errno));
+        fail(errno);
     if (!file_.commit())
         fail(file_.errorString());
     sync_directory(QFileInfo(file_.fileName()).path());
@@ -136,6 +149,10 @@ void FileWriter::commit() {
 
 void FileWriter::fail(const QString& cause) const {
     throw FileError(file_.fileName(), system_cause(cause));
+}
+
+void FileWriter::fail(int error) const {
+    throw FileError(file_.fileName(), system_cause(error));
 }
 
 void write_file(const QString& path, QByteArrayView bytes) {
@@ -216,7 +233,7 @@ void put_staged_in_place(const QString& target, const QString& kept) {
 StagedFile::StagedFile(const QString& target, QByteArrayView bytes)
     : target_(target), staged_(staged_name(target)) {
     if (is_read_only(target))
-        throw FileError(target, system_cause(qt_error_string(EACCES)));
+        throw FileError(target, read_only);
     try {
         FileWriter writer(staged_);
         if (QFileInfo::exists(target))

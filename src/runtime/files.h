@@ -33,7 +33,10 @@ public:
     void commit();
 
 private:
+    /// With the system's or Qt's text, or with the Chinese.
     [[noreturn]] void fail(const QString& cause) const;
+    /// With the C library's error number.
+    [[noreturn]] void fail(int error) const;
 
     QSaveFile file_;
 };

@@ -4,21 +4,26 @@
 #include "runtime/causes.h"
 #include "runtime/error.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
 // Long enough for another tool's read to end, short enough not to feel like a hang.
 constexpr int busy_timeout_ms = 2000;
 
-auto with_own_errors(const auto& work) {
+auto with_own_errors(const QString& file, const auto& work) {
     try {
         return work();
     } catch (const SQLite::Exception& error) {
-        throw DatabaseError(database_cause(error.getErrorCode(), error.what()));
+        throw DatabaseError(database_cause(error.getErrorCode(), error.what(), file));
     }
 }
 
@@ -37,17 +42,31 @@ void add_cell(Rows& rows, sqlite3_value* cell) {
     rows.add_cell(std::string_view(bytes, sqlite3_value_bytes(cell)));
 }
 
+/// Whether a running program holds the lock file: its owner keeps the system's lock on it for as
+/// long as it runs. A file that can't be looked at is taken to be held.
+bool is_held(const QString& lock_file) {
+    const int handle = ::open(QFile::encodeName(lock_file).constData(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0)
+        return true;
+    const bool held = ::flock(handle, LOCK_SH | LOCK_NB) != 0;
+    ::close(handle);
+    return held;
+}
+
 std::unique_ptr<QLockFile> take_hold(const QFileInfo& file) {
-    auto hold = std::make_unique<QLockFile>(file.canonicalFilePath() + ".lock");
+    const QString lock_file = file.canonicalFilePath() + ".lock";
+    auto hold = std::make_unique<QLockFile>(lock_file);
     // QLockFile never removes a file whose owner still has the system's lock on it, and that lock
     // ends with the owner. Calling every file stale leaves the decision to it alone, whatever has
     // become of the process id or the host name that the file records.
     hold->setStaleLockTime(1);
     if (hold->tryLock(0))
         return hold;
-    throw DatabaseError(hold->error() == QLockFile::LockFailedError
-                            ? "数据库正被另一个Tobrelin使用: " + file.filePath()
-                            : "无法在数据库所在目录中写入: " + file.path());
+    // QLockFile fails in the same way when it can't remove a file that no one holds any more,
+    // as in a folder that may no longer be written.
+    const bool in_use = hold->error() == QLockFile::LockFailedError && is_held(lock_file);
+    throw DatabaseError(in_use ? "数据库正被另一个Tobrelin使用: " + file.filePath()
+                               : "无法在数据库所在目录中写入: " + file.path());
 }
 
 } // namespace
@@ -69,7 +88,7 @@ void Transaction::disconnect() {
 }
 
 void Transaction::reconnect() {
-    with_own_errors([this] {
+    with_own_errors(file_, [this] {
         auto opened = std::make_unique<SQLite::Database>(
             file_.toStdString(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, busy_timeout_ms);
         opened->exec("PRAGMA synchronous = FULL");
@@ -79,12 +98,12 @@ void Transaction::reconnect() {
 
 void Transaction::begin() {
     if (!in_transaction())
-        with_own_errors([this] { database().exec("BEGIN IMMEDIATE"); });
+        with_own_errors(file_, [this] { database().exec("BEGIN IMMEDIATE"); });
 }
 
 void Transaction::commit() {
     if (in_transaction())
-        with_own_errors([this] { database().exec("COMMIT"); });
+        with_own_errors(file_, [this] { database().exec("COMMIT"); });
 }
 
 void Transaction::rollback() noexcept {
@@ -95,7 +114,7 @@ void Transaction::rollback() noexcept {
 
 int Transaction::execute(const QString& sql, Values values) {
     begin();
-    return with_own_errors([&] {
+    return with_own_errors(file_, [&] {
         SQLite::Statement statement(database(), sql.toStdString());
         bind_all(statement, values);
         return statement.exec();
@@ -103,7 +122,7 @@ int Transaction::execute(const QString& sql, Values values) {
 }
 
 Rows Transaction::select(const QString& sql, Values values) {
-    return with_own_errors([&] {
+    return with_own_errors(file_, [&] {
         SQLite::Statement statement(database(), sql.toStdString());
         bind_all(statement, values);
         const int fields = statement.getColumnCount();

@@ -2,6 +2,7 @@
 #include "app/log_export.h"
 #include "app/passwords.h"
 #include "app/settings.h"
+#include "faults/frozen.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
 #include "support/window_test.h"
@@ -28,8 +29,10 @@ namespace {
 class AdminTest : public WindowTest {
     Q_OBJECT
 
-    Reaction file_failure(const QString& file) {
-        return notice_with_cause("无法写入文件: " + file + "\n");
+    /// Told why, when `cause` is given.
+    Reaction file_failure(const QString& file, const QString& cause = {}) {
+        const QString told = "无法写入文件: " + file + "\n";
+        return cause.isEmpty() ? notice_with_cause(told) : notice(told + cause);
     }
     Reaction backed_up_to(const QString& folder) {
         return notice("Tobrelin数据已经备份到目录 " + folder + " 下的文件tobrelin.db中！");
@@ -206,8 +209,7 @@ private slots:
         const auto refused = [&] {
             type("sle_1", "更新");
             type("sle_3", "100");
-            click("cb_2",
-                  {notice("无法写入文件: " + path("tb.ini") + "\n没有访问该文件或目录的权限")});
+            click("cb_2", {notice("无法写入文件: " + path("tb.ini") + "\n该文件不能写入")});
             close_box();
         };
         click("pb_config", {window("w_tb_config", refused)});
@@ -286,21 +288,36 @@ private slots:
 
     void a_failed_backup_harms_nothing() {
         const QTemporaryDir folder;
-        write_file(folder.filePath("tobrelin.db"), "an older backup");
+        const QString backup = folder.filePath("tobrelin.db");
+        write_file(backup, "an older backup");
         const QString link = folder.filePath("link");
         QFile::link(app().currentdirectory, link);
+        const QString cluttered = folder.filePath("cluttered");
+        QDir().mkpath(cluttered + "/tobrelin.db");
         open_main();
         const auto script = [&] {
             click("cb_1", {choose_folder(link)});
             click("cb_2", {file_failure(text("sle_folder") + "/tobrelin.db")});
+            click("cb_1", {choose_folder(cluttered)});
+            click("cb_2", {file_failure(cluttered + "/tobrelin.db", "该路径是一个目录，不是文件")});
             click("cb_1", {choose_folder(folder.path())});
+            {
+                const Frozen frozen(backup);
+                QVERIFY(frozen.holds());
+                click("cb_2", {file_failure(backup, "该文件不能写入")});
+            }
             const auto still_held = [&] {
                 Transaction other;
                 QVERIFY_THROWS_EXCEPTION(DatabaseError, other.connect(path("tobrelin.db")));
             };
+            Reaction no_room = file_failure(backup, "磁盘已满");
+            no_room.respond = [&, close = no_room.respond] {
+                still_held();
+                close();
+            };
             {
                 const auto full_disk = limit_file_size(10000);
-                click("cb_2", {notice_with_cause("无法写入文件: ", still_held)});
+                click("cb_2", {no_room});
             }
             click("cb_1", {visit("folder_chooser")});
             QCOMPARE(text("sle_folder"), "");

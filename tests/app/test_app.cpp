@@ -3,6 +3,7 @@
 #include "app/passwords.h"
 #include "app/settings.h"
 #include "app/w_tb_login.h"
+#include "faults/frozen.h"
 #include "runtime/files.h"
 #include "runtime/profile.h"
 #include "store/schema.h"
@@ -19,9 +20,12 @@ class AppTest : public WindowTest {
         return signed_in;
     }
 
-    void start_fails() {
+    /// Told why, when `cause` is given.
+    void start_fails(const QString& cause = {}) {
+        const QString told = "数据库连接失败，请退出！";
         tb second(QFileInfo(path("tobrelin.db")).path());
-        act([&] { QVERIFY(!second.start()); }, {notice_with_cause("数据库连接失败，请退出！")});
+        act([&] { QVERIFY(!second.start()); },
+            {cause.isEmpty() ? notice_with_cause(told) : notice(told + cause)});
     }
 
 private slots:
@@ -54,6 +58,28 @@ private slots:
         for (const QString& name : foreign)
             QCOMPARE(*read_file(path(name)), "someone else's");
         QVERIFY(!QFile::exists(path("tb.ini")));
+    }
+
+    void a_folder_that_cant_be_written_is_blamed_for_it() {
+        const QString folder = app().currentdirectory;
+        start_fails("数据库正被另一个Tobrelin使用: " + path("tobrelin.db"));
+        {
+            const Frozen frozen(folder);
+            QVERIFY(frozen.holds());
+            QVERIFY(!sign_in([&] {
+                type("sle_pass", "1234");
+                click("cb_1", {notice("数据库操作失败，本次更改未保存！\n数据库所在目录不能写入")});
+                close_box();
+            }));
+            quit(); // and its lock file stays, with no one holding it
+            QVERIFY(QFile::exists(path("tobrelin.db.lock")));
+            start_fails("无法在数据库所在目录中写入: " + folder);
+        }
+        start();
+        QVERIFY(sign_in([&] {
+            type("sle_pass", "1234");
+            press(Qt::Key_Return);
+        }));
     }
 
     void the_file_is_found_in_any_case_and_lower_case_wins() {
