@@ -38,7 +38,7 @@ private slots:
                                      {"###,###.00", "-.5.", "-0.50"},
                                      {"###,###.00", "-", ""},
                                      {"###,###.00", "12。5", "12.50"},
-                                     {"###,###.00", "１２", ""},
+                                     {"###,###.00", "１２", "12.00"},
                                      {"#####", "0050", "50"},
                                      {"#####", "1.55", "1"},
                                      {"#####", "1,234567", "12345"}};
@@ -52,10 +52,12 @@ private slots:
     }
 
     void text_counts_the_same_however_it_arrives() {
-        enum class Way { keys, commit, paste, menu };
+        // Pressed keys are a key sequence; a paste is by Ctrl+V unless it names another chord.
+        enum class Way { keys, press, commit, paste, menu };
         struct Piece {
             Way way;
             QString text;
+            const char* chord = "Ctrl+V";
         };
         struct Case {
             const char* mask;
@@ -71,6 +73,22 @@ private slots:
             {"#####",
              {{Way::keys, "1."}, {Way::commit, "5"}, {Way::commit, "a"}, {Way::keys, "7"}},
              "17"},
+            // Keys that change neither the text, nor the cursor, nor the selection.
+            {"#####", {{Way::keys, "6."}, {Way::press, "Shift"}, {Way::keys, "5"}}, "6"},
+            {"#####",
+             {{Way::keys, "6"},
+              {Way::commit, "。"},
+              {Way::press, "Shift, Alt, Meta, CapsLock"},
+              {Way::commit, "5"}},
+             "6"},
+            {"#####", {{Way::keys, "3."}, {Way::paste, "7"}}, "3"},
+            {"#####", {{Way::keys, "3."}, {Way::paste, "7", "Shift+Ins"}}, "3"},
+            {"#####", {{Way::keys, "3."}, {Way::press, "Ctrl+C"}, {Way::keys, "5"}}, "3"},
+            // Keys that do.
+            {"#####", {{Way::keys, "3."}, {Way::press, "Left"}, {Way::keys, "5"}}, "53"},
+            {"#####", {{Way::keys, "3."}, {Way::press, "Backspace"}, {Way::keys, "5"}}, "5"},
+            {"#####", {{Way::keys, "3."}, {Way::press, "Shift+Home"}, {Way::keys, "5"}}, "5"},
+            {"#####", {{Way::commit, "１２"}, {Way::commit, "。３"}, {Way::keys, "4"}}, "12"},
             {"###,###.00", {{Way::keys, "1"}, {Way::commit, "。"}, {Way::keys, "5"}}, "1.50"},
             {"###,###.00", {{Way::paste, "12。5"}}, "12.50"},
         };
@@ -78,11 +96,14 @@ private slots:
             NumberBox& box = number_box(entry.mask);
             click("box");
             QWindow* keyboard = front().windowHandle();
-            for (const auto& [way, text] : entry.pieces) {
+            for (const auto& [way, text, chord] : entry.pieces) {
                 switch (way) {
                 case Way::keys:
                     for (const QChar character : text)
                         QTest::keyClick(keyboard, character.toLatin1());
+                    break;
+                case Way::press:
+                    QTest::keySequence(keyboard, QKeySequence(text));
                     break;
                 case Way::commit: {
                     QInputMethodEvent input;
@@ -92,7 +113,7 @@ private slots:
                 }
                 case Way::paste:
                     QGuiApplication::clipboard()->setText(text);
-                    QTest::keyClick(keyboard, Qt::Key_V, Qt::ControlModifier);
+                    QTest::keySequence(keyboard, QKeySequence(chord));
                     break;
                 case Way::menu:
                     QGuiApplication::clipboard()->setText(text);
