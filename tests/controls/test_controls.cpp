@@ -28,6 +28,18 @@ class ControlsTest : public WindowTest {
         return *box;
     }
 
+    /// Between two buttons, on 2026-11-29.
+    uo_comctl_datetime& date_picker(uo_comctl_datetime::Format format) {
+        form_ = std::make_unique<QWidget>();
+        placed<Button>(form_.get(), "before", {0, 0, 600, 92}, "");
+        auto* picker = placed<uo_comctl_datetime>(form_.get(), "picker", {0, 100, 900, 92}, format);
+        placed<Button>(form_.get(), "button", {0, 200, 600, 92}, "");
+        picker->setDate({2026, 11, 29});
+        form_->show();
+        work_in(*form_);
+        return *picker;
+    }
+
 private slots:
     void cleanupTestCase() { form_.reset(); }
 
@@ -283,13 +295,7 @@ private slots:
             {Format::short_date, {1}, "<^>>^", {2027, 11, 30}},
         };
         for (const Case& entry : cases) {
-            form_ = std::make_unique<QWidget>();
-            auto* picker =
-                placed<uo_comctl_datetime>(form_.get(), "picker", {0, 0, 900, 92}, entry.format);
-            placed<Button>(form_.get(), "button", {0, 100, 600, 92}, "");
-            picker->setDate({2026, 11, 29});
-            form_->show();
-            work_in(*form_);
+            uo_comctl_datetime* picker = &date_picker(entry.format);
             find("button").setFocus();
 
             QLineEdit& edit = *picker->findChild<QLineEdit*>();
@@ -317,6 +323,68 @@ private slots:
                     QTest::keyClick(keyboard, key.toLatin1());
             }
             QCOMPARE(picker->date(), entry.date);
+        }
+    }
+
+    void a_date_is_typed_field_by_field_however_it_arrives() {
+        using Format = uo_comctl_datetime::Format;
+        // Pressed keys are a key sequence.
+        enum class Way { keys, press, commit };
+        struct Piece {
+            Way way;
+            QString text;
+        };
+        struct Case {
+            Format format;
+            QList<Piece> pieces;
+            QDate date;
+        };
+        const Case cases[] = {
+            {Format::long_date, {{Way::keys, "2024-1-5"}}, {2024, 1, 5}},
+            {Format::long_date, {{Way::keys, "2024/1/5"}}, {2024, 1, 5}},
+            {Format::long_date, {{Way::keys, "2024.1.5"}}, {2024, 1, 5}},
+            {Format::long_date, {{Way::keys, "2024 12 5"}}, {2024, 12, 5}},
+            {Format::short_date, {{Way::keys, "2024/1/5"}}, {2024, 1, 5}},
+            {Format::short_date, {{Way::keys, "2024.1 5"}}, {2024, 1, 5}},
+            // A separator right behind a full field adds nothing to the move that Qt made.
+            {Format::long_date,
+             {{Way::keys, "2024"}, {Way::press, "Shift"}, {Way::keys, "-1-5"}},
+             {2024, 1, 5}},
+            {Format::long_date, {{Way::commit, "2024"}, {Way::commit, "03"}}, {2024, 3, 29}},
+            {Format::long_date, {{Way::commit, "2024年1月5日"}}, {2024, 1, 5}},
+            {Format::long_date,
+             {{Way::keys, "2024"}, {Way::commit, "年1"}, {Way::commit, "月5"}},
+             {2024, 1, 5}},
+            {Format::short_date, {{Way::commit, "２０２４－１／５"}}, {2024, 1, 5}},
+            {Format::short_date,
+             {{Way::commit, "２０２４．０３。"}, {Way::keys, "7"}},
+             {2024, 3, 7}},
+            {Format::long_date,
+             {{Way::keys, "20241"}, {Way::commit, "\u3000"}, {Way::keys, "5"}},
+             {2024, 1, 5}},
+        };
+        for (const Case& entry : cases) {
+            uo_comctl_datetime& picker = date_picker(entry.format);
+            click("picker");
+            QWindow* keyboard = front().windowHandle();
+            for (const auto& [way, text] : entry.pieces) {
+                switch (way) {
+                case Way::keys:
+                    for (const QChar character : text)
+                        QTest::keyClick(keyboard, character.toLatin1());
+                    break;
+                case Way::press:
+                    QTest::keySequence(keyboard, QKeySequence(text));
+                    break;
+                case Way::commit: {
+                    QInputMethodEvent input;
+                    input.setCommitString(text);
+                    QCoreApplication::sendEvent(&picker, &input);
+                    break;
+                }
+                }
+            }
+            QCOMPARE(picker.date(), entry.date);
         }
     }
 
