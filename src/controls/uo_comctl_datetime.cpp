@@ -46,6 +46,12 @@ bool uo_comctl_datetime::event(QEvent* event) {
     return true;
 }
 
+bool uo_comctl_datetime::focusNextPrevChild(bool next) {
+    // The date edit would move between its fields on Tab; Left and Right do that here. A Tab
+    // that reaches keyPressEvent found nowhere to go, and there the date edit keeps its field.
+    return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
+}
+
 void uo_comctl_datetime::keyPressEvent(QKeyEvent* event) {
     // Qt moves the cursor by a character, into the middle of a field.
     const int current = currentSection() == NoSection ? field_ : currentSectionIndex();

@@ -388,6 +388,27 @@ private slots:
         }
     }
 
+    void tab_leaves_the_date_picker_from_any_field() {
+        for (const auto format :
+             {uo_comctl_datetime::Format::short_date, uo_comctl_datetime::Format::long_date}) {
+            for (int field = 0; field < 3; ++field) {
+                for (const bool forward : {true, false}) {
+                    const uo_comctl_datetime& picker = date_picker(format);
+                    click("picker");
+                    for (int step = 0; step < field; ++step)
+                        press(Qt::Key_Right);
+                    QCOMPARE(picker.currentSectionIndex(), field);
+                    act([&] {
+                        QTest::keyClick(front().windowHandle(),
+                                        forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                                        forward ? Qt::NoModifier : Qt::ShiftModifier);
+                    });
+                    QCOMPARE(focus(), forward ? "button" : "before");
+                }
+            }
+        }
+    }
+
     void a_graph_draws_every_series_however_many_categories() {
         for (const Graph::Type type : {Graph::Type::column, Graph::Type::line}) {
             for (const int categories : {1, 3000}) {
