@@ -34,8 +34,12 @@ NumberBox::NumberBox(QWidget* parent, const QString& mask, Spin spin)
         shown_ = width_of(text);
         edited_ = true;
     });
-    connect(lineEdit(), &QLineEdit::selectionChanged, this,
-            [this] { behind_refused_point_ = false; });
+    // Moving the cursor, deleting or selecting makes room for digits again. Where the box puts
+    // text in itself, it sets the state afterwards.
+    const auto reopen = [this] { behind_refused_point_ = false; };
+    connect(lineEdit(), &QLineEdit::cursorPositionChanged, this, reopen);
+    connect(lineEdit(), &QLineEdit::textEdited, this, reopen);
+    connect(lineEdit(), &QLineEdit::selectionChanged, this, reopen);
     // A middle click puts text into the line edit itself. (A spin box takes no drops.)
     lineEdit()->installEventFilter(this);
 }
@@ -92,14 +96,19 @@ void NumberBox::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste))
         return paste(QClipboard::Clipboard);
 
+    // Neither the lone Shift with which an input method switches languages nor Ctrl+C is an
+    // edit. The signals above tell which keys move the cursor, delete or select.
     const QString typed = event->text();
+    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+    if (std::ranges::none_of(typed, [](QChar character) { return character.isPrint(); }) ||
+        held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier))
+        return QAbstractSpinBox::keyPressEvent(event);
     const Admitted admitted = admit(typed);
     if (admitted.text == typed)
         QAbstractSpinBox::keyPressEvent(event);
     else if (!admitted.text.isEmpty())
         lineEdit()->insert(admitted.text);
-    // Moving the cursor, or deleting, makes room for digits again.
-    behind_refused_point_ = !typed.isEmpty() && admitted.behind_refused_point;
+    behind_refused_point_ = admitted.behind_refused_point;
 }
 
 bool NumberBox::event(QEvent* event) {
@@ -187,7 +196,8 @@ NumberBox::Admitted NumberBox::admit(QStringView arriving) const {
     // Where the mask has no decimals the point is refused, and the digits behind it must be too:
     // otherwise 1.5 would become 15.
     Admitted admitted{{}, behind_refused_point_};
-    for (const QChar character : arriving) {
+    for (const QChar arrived : arriving) {
+        const QChar character = narrow_digit(arrived);
         const QStringView one(&character, 1);
         if (mask_.decimals == 0 && decimal_point().match(one).hasMatch()) {
             admitted.behind_refused_point = true;

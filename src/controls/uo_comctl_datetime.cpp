@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 uo_comctl_datetime::uo_comctl_datetime(QWidget* parent, Format format)
@@ -29,15 +30,33 @@ void uo_comctl_datetime::focusInEvent(QFocusEvent* event) {
         select_field(currentSection() == NoSection ? field_ : currentSectionIndex());
 }
 
-void uo_comctl_datetime::keyPressEvent(QKeyEvent* event) {
-    const QString typed = event->text();
-    const bool digit = !typed.isEmpty() && all_digits(typed);
-    if (std::exchange(moved_on_, false) && !digit && !typed.isEmpty() && typed.front().isPrint())
-        return;
+bool uo_comctl_datetime::event(QEvent* event) {
+    // The spin box would hand an input method's text to its line edit whole, where the first
+    // digits fill the field and the rest are refused.
+    if (event->type() != QEvent::InputMethod)
+        return QDateEdit::event(event);
+    auto& input = static_cast<QInputMethodEvent&>(*event);
+    for (const QChar character : input.commitString()) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        keyPressEvent(&key);
+    }
+    QInputMethodEvent composing(input.preeditString(), input.attributes());
+    QDateEdit::event(&composing);
+    input.accept();
+    return true;
+}
 
+bool uo_comctl_datetime::focusNextPrevChild(bool next) {
+    // The date edit would move between its fields on Tab; Left and Right do that here. A Tab
+    // that reaches keyPressEvent found nowhere to go, and there the date edit keeps its field.
+    return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
+}
+
+void uo_comctl_datetime::keyPressEvent(QKeyEvent* event) {
     // Qt moves the cursor by a character, into the middle of a field.
     const int current = currentSection() == NoSection ? field_ : currentSectionIndex();
-    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier) {
         switch (event->key()) {
         case Qt::Key_Left:
             return select_field(current - 1);
@@ -51,8 +70,20 @@ void uo_comctl_datetime::keyPressEvent(QKeyEvent* event) {
             break;
         }
     }
+    const QString typed = event->text();
+    if (typed.size() == 1 && !(modifiers & ~Qt::ShiftModifier) && type(typed.front(), current))
+        return;
+
+    // A key that changes nothing, such as the lone Shift with which an input method switches
+    // languages, leaves `moved_on_` as it is.
+    const auto state = [this] {
+        return std::tuple(lineEdit()->text(), lineEdit()->cursorPosition(),
+                          lineEdit()->selectionStart(), lineEdit()->selectionLength());
+    };
+    const auto before = state();
     QDateEdit::keyPressEvent(event);
-    moved_on_ = digit && currentSectionIndex() > current;
+    if (state() != before)
+        moved_on_ = false;
 }
 
 bool uo_comctl_datetime::eventFilter(QObject* watched, QEvent* event) {
@@ -71,6 +102,31 @@ bool uo_comctl_datetime::eventFilter(QObject* watched, QEvent* event) {
         select_field(beside || currentSection() == NoSection ? field_ : currentSectionIndex());
     }
     return QDateEdit::eventFilter(watched, event);
+}
+
+bool uo_comctl_datetime::type(QChar typed, int current) {
+    const QChar character = narrow_digit(typed);
+    if (is_separator(character)) {
+        if (!std::exchange(moved_on_, false))
+            select_field(current + 1);
+        return true;
+    }
+    if (!all_digits(QStringView(&character, 1)))
+        return false;
+    QKeyEvent digit(QEvent::KeyPress, Qt::Key_0 + (character.unicode() - u'0'), Qt::NoModifier,
+                    QString(character));
+    QDateEdit::keyPressEvent(&digit);
+    moved_on_ = currentSectionIndex() > current;
+    return true;
+}
+
+bool uo_comctl_datetime::is_separator(QChar character) const {
+    // Those of any form, full-width ones included, and the form's own: 年, 月 and 日 in the long
+    // one. The form's letters are ASCII.
+    static const QString any = QStringLiteral("-/. －／．。\u3000");
+    const bool format_letter = character.unicode() < 0x80 && character.isLetter();
+    return any.contains(character) ||
+           (!format_letter && character != u'\'' && displayFormat().contains(character));
 }
 
 void uo_comctl_datetime::select_field(int index) {

@@ -16,11 +16,17 @@ public:
     void of_getobject(nvo_comctl_datetime& auodatetimepicker) const;
 
 protected:
+    bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// A digit goes into the field, a separator ends it; anything else is left to the date edit.
+    /// Keys and an input method's text both come here, one character at a time.
+    bool type(QChar typed, int current);
+    bool is_separator(QChar character) const;
     void select_field(int index);
 
     nvo_comctl_datetime iuodatetime;

@@ -26,6 +26,12 @@ bool all_digits(QStringView text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+QChar narrow_digit(QChar character) {
+    if (character >= u'０' && character <= u'９')
+        return QChar(static_cast<char16_t>(u'0' + (character.unicode() - u'０')));
+    return character;
+}
+
 QString number_text(double number) {
     if (number == 0)
         return "0"; // also for the negative zero that 0 × -1 gives

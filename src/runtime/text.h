@@ -19,6 +19,10 @@ QString one_line(QString text);
 /// Whether every character is one of the ASCII digits; true for the empty text.
 bool all_digits(QStringView text);
 
+/// The ASCII digit for a full-width one, as an input method in full-width mode commits it; any
+/// other character as it is.
+QChar narrow_digit(QChar character);
+
 /// The shortest text that reads back as the same number, without exponent or grouping.
 QString number_text(double number);
 

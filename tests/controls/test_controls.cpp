@@ -28,6 +28,18 @@ class ControlsTest : public WindowTest {
         return *box;
     }
 
+    /// Between two buttons, on 2026-11-29.
+    uo_comctl_datetime& date_picker(uo_comctl_datetime::Format format) {
+        form_ = std::make_unique<QWidget>();
+        placed<Button>(form_.get(), "before", {0, 0, 600, 92}, "");
+        auto* picker = placed<uo_comctl_datetime>(form_.get(), "picker", {0, 100, 900, 92}, format);
+        placed<Button>(form_.get(), "button", {0, 200, 600, 92}, "");
+        picker->setDate({2026, 11, 29});
+        form_->show();
+        work_in(*form_);
+        return *picker;
+    }
+
 private slots:
     void cleanupTestCase() { form_.reset(); }
 
@@ -38,7 +50,7 @@ private slots:
                                      {"###,###.00", "-.5.", "-0.50"},
                                      {"###,###.00", "-", ""},
                                      {"###,###.00", "12。5", "12.50"},
-                                     {"###,###.00", "１２", ""},
+                                     {"###,###.00", "１２", "12.00"},
                                      {"#####", "0050", "50"},
                                      {"#####", "1.55", "1"},
                                      {"#####", "1,234567", "12345"}};
@@ -52,10 +64,12 @@ private slots:
     }
 
     void text_counts_the_same_however_it_arrives() {
-        enum class Way { keys, commit, paste, menu };
+        // Pressed keys are a key sequence; a paste is by Ctrl+V unless it names another chord.
+        enum class Way { keys, press, commit, paste, menu };
         struct Piece {
             Way way;
             QString text;
+            const char* chord = "Ctrl+V";
         };
         struct Case {
             const char* mask;
@@ -71,6 +85,22 @@ private slots:
             {"#####",
              {{Way::keys, "1."}, {Way::commit, "5"}, {Way::commit, "a"}, {Way::keys, "7"}},
              "17"},
+            // Keys that change neither the text, nor the cursor, nor the selection.
+            {"#####", {{Way::keys, "6."}, {Way::press, "Shift"}, {Way::keys, "5"}}, "6"},
+            {"#####",
+             {{Way::keys, "6"},
+              {Way::commit, "。"},
+              {Way::press, "Shift, Alt, Meta, CapsLock"},
+              {Way::commit, "5"}},
+             "6"},
+            {"#####", {{Way::keys, "3."}, {Way::paste, "7"}}, "3"},
+            {"#####", {{Way::keys, "3."}, {Way::paste, "7", "Shift+Ins"}}, "3"},
+            {"#####", {{Way::keys, "3."}, {Way::press, "Ctrl+C"}, {Way::keys, "5"}}, "3"},
+            // Keys that do.
+            {"#####", {{Way::keys, "3."}, {Way::press, "Left"}, {Way::keys, "5"}}, "53"},
+            {"#####", {{Way::keys, "3."}, {Way::press, "Backspace"}, {Way::keys, "5"}}, "5"},
+            {"#####", {{Way::keys, "3."}, {Way::press, "Shift+Home"}, {Way::keys, "5"}}, "5"},
+            {"#####", {{Way::commit, "１２"}, {Way::commit, "。３"}, {Way::keys, "4"}}, "12"},
             {"###,###.00", {{Way::keys, "1"}, {Way::commit, "。"}, {Way::keys, "5"}}, "1.50"},
             {"###,###.00", {{Way::paste, "12。5"}}, "12.50"},
         };
@@ -78,11 +108,14 @@ private slots:
             NumberBox& box = number_box(entry.mask);
             click("box");
             QWindow* keyboard = front().windowHandle();
-            for (const auto& [way, text] : entry.pieces) {
+            for (const auto& [way, text, chord] : entry.pieces) {
                 switch (way) {
                 case Way::keys:
                     for (const QChar character : text)
                         QTest::keyClick(keyboard, character.toLatin1());
+                    break;
+                case Way::press:
+                    QTest::keySequence(keyboard, QKeySequence(text));
                     break;
                 case Way::commit: {
                     QInputMethodEvent input;
@@ -92,7 +125,7 @@ private slots:
                 }
                 case Way::paste:
                     QGuiApplication::clipboard()->setText(text);
-                    QTest::keyClick(keyboard, Qt::Key_V, Qt::ControlModifier);
+                    QTest::keySequence(keyboard, QKeySequence(chord));
                     break;
                 case Way::menu:
                     QGuiApplication::clipboard()->setText(text);
@@ -262,13 +295,7 @@ private slots:
             {Format::short_date, {1}, "<^>>^", {2027, 11, 30}},
         };
         for (const Case& entry : cases) {
-            form_ = std::make_unique<QWidget>();
-            auto* picker =
-                placed<uo_comctl_datetime>(form_.get(), "picker", {0, 0, 900, 92}, entry.format);
-            placed<Button>(form_.get(), "button", {0, 100, 600, 92}, "");
-            picker->setDate({2026, 11, 29});
-            form_->show();
-            work_in(*form_);
+            uo_comctl_datetime* picker = &date_picker(entry.format);
             find("button").setFocus();
 
             QLineEdit& edit = *picker->findChild<QLineEdit*>();
@@ -296,6 +323,89 @@ private slots:
                     QTest::keyClick(keyboard, key.toLatin1());
             }
             QCOMPARE(picker->date(), entry.date);
+        }
+    }
+
+    void a_date_is_typed_field_by_field_however_it_arrives() {
+        using Format = uo_comctl_datetime::Format;
+        // Pressed keys are a key sequence.
+        enum class Way { keys, press, commit };
+        struct Piece {
+            Way way;
+            QString text;
+        };
+        struct Case {
+            Format format;
+            QList<Piece> pieces;
+            QDate date;
+        };
+        const Case cases[] = {
+            {Format::long_date, {{Way::keys, "2024-1-5"}}, {2024, 1, 5}},
+            {Format::long_date, {{Way::keys, "2024/1/5"}}, {2024, 1, 5}},
+            {Format::long_date, {{Way::keys, "2024.1.5"}}, {2024, 1, 5}},
+            {Format::long_date, {{Way::keys, "2024 12 5"}}, {2024, 12, 5}},
+            {Format::short_date, {{Way::keys, "2024/1/5"}}, {2024, 1, 5}},
+            {Format::short_date, {{Way::keys, "2024.1 5"}}, {2024, 1, 5}},
+            // A separator right behind a full field adds nothing to the move that Qt made.
+            {Format::long_date,
+             {{Way::keys, "2024"}, {Way::press, "Shift"}, {Way::keys, "-1-5"}},
+             {2024, 1, 5}},
+            {Format::long_date, {{Way::commit, "2024"}, {Way::commit, "03"}}, {2024, 3, 29}},
+            {Format::long_date, {{Way::commit, "2024年1月5日"}}, {2024, 1, 5}},
+            {Format::long_date,
+             {{Way::keys, "2024"}, {Way::commit, "年1"}, {Way::commit, "月5"}},
+             {2024, 1, 5}},
+            {Format::short_date, {{Way::commit, "２０２４－１／５"}}, {2024, 1, 5}},
+            {Format::short_date,
+             {{Way::commit, "２０２４．０３。"}, {Way::keys, "7"}},
+             {2024, 3, 7}},
+            {Format::long_date,
+             {{Way::keys, "20241"}, {Way::commit, "\u3000"}, {Way::keys, "5"}},
+             {2024, 1, 5}},
+        };
+        for (const Case& entry : cases) {
+            uo_comctl_datetime& picker = date_picker(entry.format);
+            click("picker");
+            QWindow* keyboard = front().windowHandle();
+            for (const auto& [way, text] : entry.pieces) {
+                switch (way) {
+                case Way::keys:
+                    for (const QChar character : text)
+                        QTest::keyClick(keyboard, character.toLatin1());
+                    break;
+                case Way::press:
+                    QTest::keySequence(keyboard, QKeySequence(text));
+                    break;
+                case Way::commit: {
+                    QInputMethodEvent input;
+                    input.setCommitString(text);
+                    QCoreApplication::sendEvent(&picker, &input);
+                    break;
+                }
+                }
+            }
+            QCOMPARE(picker.date(), entry.date);
+        }
+    }
+
+    void tab_leaves_the_date_picker_from_any_field() {
+        for (const auto format :
+             {uo_comctl_datetime::Format::short_date, uo_comctl_datetime::Format::long_date}) {
+            for (int field = 0; field < 3; ++field) {
+                for (const bool forward : {true, false}) {
+                    const uo_comctl_datetime& picker = date_picker(format);
+                    click("picker");
+                    for (int step = 0; step < field; ++step)
+                        press(Qt::Key_Right);
+                    QCOMPARE(picker.currentSectionIndex(), field);
+                    act([&] {
+                        QTest::keyClick(front().windowHandle(),
+                                        forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                                        forward ? Qt::NoModifier : Qt::ShiftModifier);
+                    });
+                    QCOMPARE(focus(), forward ? "button" : "before");
+                }
+            }
         }
     }
 

@@ -1,6 +1,8 @@
 // Inbound and outbound orders, and the stock check.
 #include "support/window_test.h"
 
+#include <string_view>
+
 namespace {
 
 constexpr auto above_stock = "您输入的出库数量超过了该货品的库存数量，该出库数量无效！";
@@ -261,6 +263,23 @@ private slots:
             click("cb_1");
         });
         COMPARE_LIST(stored("SELECT giinputer FROM goodsin"), "东方");
+    }
+
+    void an_order_takes_its_date_as_it_is_typed() {
+        add_line("in", 1, 1, 1);
+        add_order("in", 1, "2020-01-30", "东方厂");
+        prepare("in");
+        stored_order("东方厂", [&] {
+            click("uo_gidate");
+            press(Qt::Key_Tab);
+            QCOMPARE(focus(), "ddlb_giinputer");
+            click("uo_gidate");
+            for (const char key : std::string_view("2024-1-5"))
+                QTest::keyClick(front().windowHandle(), key);
+            QCOMPARE(text("uo_gidate"), "2024年1月5日");
+            click("cb_1");
+        });
+        COMPARE_LIST(stored("SELECT gidate FROM goodsin"), "2024-01-05");
     }
 
     void an_order_needs_no_party_and_no_type() {
