@@ -1,14 +1,12 @@
 // An edit for one number under a mask.
 #include "controls/number_box.h"
 
+#include "controls/spin_menu.h"
 #include "runtime/text.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -129,27 +127,8 @@ bool NumberBox::event(QEvent* event) {
 }
 
 void NumberBox::contextMenuEvent(QContextMenuEvent* event) {
-    // The line edit's menu, whose paste would go past `admit`, with the spin box's own items.
-    const QPointer<QMenu> menu = lineEdit()->createStandardContextMenu();
-    for (QAction* action : menu->actions()) {
-        if (action->text().startsWith(QLineEdit::tr("&Paste"))) {
-            action->disconnect(lineEdit());
-            connect(action, &QAction::triggered, this, [this] { paste(QClipboard::Clipboard); });
-        }
-    }
-    menu->addSeparator();
-    QAction* up = menu->addAction(QAbstractSpinBox::tr("&Step up"));
-    up->setEnabled(stepEnabled().testFlag(StepUpEnabled));
-    QAction* down = menu->addAction(QAbstractSpinBox::tr("Step &down"));
-    down->setEnabled(stepEnabled().testFlag(StepDownEnabled));
-
-    const QPointer<NumberBox> alive = this;
-    const QAction* chosen =
-        menu->exec(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
-                                                               : mapToGlobal(rect().center()));
-    if (alive && chosen && (chosen == up || chosen == down))
-        stepBy(chosen == up ? 1 : -1);
-    delete menu.data();
+    show_spin_menu(*this, *lineEdit(), stepEnabled(), *event,
+                   [this] { paste(QClipboard::Clipboard); });
     event->accept();
 }
 

@@ -1,8 +1,11 @@
 // The date picker.
 #include "controls/uo_comctl_datetime.h"
 
+#include "controls/spin_menu.h"
 #include "runtime/text.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -36,10 +39,7 @@ bool uo_comctl_datetime::event(QEvent* event) {
     if (event->type() != QEvent::InputMethod)
         return QDateEdit::event(event);
     auto& input = static_cast<QInputMethodEvent&>(*event);
-    for (const QChar character : input.commitString()) {
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
-        keyPressEvent(&key);
-    }
+    type_text(input.commitString());
     QInputMethodEvent composing(input.preeditString(), input.attributes());
     QDateEdit::event(&composing);
     input.accept();
@@ -52,7 +52,15 @@ bool uo_comctl_datetime::focusNextPrevChild(bool next) {
     return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
 }
 
+void uo_comctl_datetime::contextMenuEvent(QContextMenuEvent* event) {
+    show_spin_menu(*this, *lineEdit(), stepEnabled(), *event,
+                   [this] { type_text(QGuiApplication::clipboard()->text()); });
+    event->accept();
+}
+
 void uo_comctl_datetime::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste))
+        return type_text(QGuiApplication::clipboard()->text());
     // Qt moves the cursor by a character, into the middle of a field.
     const int current = currentSection() == NoSection ? field_ : currentSectionIndex();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
@@ -100,8 +108,21 @@ bool uo_comctl_datetime::eventFilter(QObject* watched, QEvent* event) {
         const bool beside = (cursor == lineEdit()->text().size() && click_x > cursor_x) ||
                             (cursor == 0 && click_x < cursor_x);
         select_field(beside || currentSection() == NoSection ? field_ : currentSectionIndex());
+        // Where the window system has a selection, a middle click pastes it.
+        if (static_cast<QMouseEvent&>(*event).button() == Qt::MiddleButton &&
+            QGuiApplication::clipboard()->supportsSelection()) {
+            type_text(QGuiApplication::clipboard()->text(QClipboard::Selection));
+            return true;
+        }
     }
     return QDateEdit::eventFilter(watched, event);
+}
+
+void uo_comctl_datetime::type_text(const QString& text) {
+    for (const QChar character : text) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        keyPressEvent(&key);
+    }
 }
 
 bool uo_comctl_datetime::type(QChar typed, int current) {

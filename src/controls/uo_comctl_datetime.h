@@ -19,12 +19,14 @@ protected:
     bool event(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void focusInEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// Text from an input method or a paste, typed as keys one character at a time.
+    void type_text(const QString& text);
     /// A digit goes into the field, a separator ends it; anything else is left to the date edit.
-    /// Keys and an input method's text both come here, one character at a time.
     bool type(QChar typed, int current);
     bool is_separator(QChar character) const;
     void select_field(int index);

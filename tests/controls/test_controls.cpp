@@ -40,6 +40,54 @@ class ControlsTest : public WindowTest {
         return *picker;
     }
 
+    /// The ways in for text. Pressed keys are a key sequence; a paste is by Ctrl+V unless it
+    /// names another chord.
+    enum class Way { keys, press, commit, paste, menu };
+    struct Piece {
+        Way way;
+        QString text;
+        const char* chord = "Ctrl+V";
+    };
+
+    /// Lets the pieces arrive in `control`, which has the focus.
+    void arrive(QWidget& control, const QList<Piece>& pieces) {
+        QWindow* keyboard = front().windowHandle();
+        for (const auto& [way, text, chord] : pieces) {
+            switch (way) {
+            case Way::keys:
+                for (const QChar character : text)
+                    QTest::keyClick(keyboard, character.toLatin1());
+                break;
+            case Way::press:
+                QTest::keySequence(keyboard, QKeySequence(text));
+                break;
+            case Way::commit: {
+                QInputMethodEvent input;
+                input.setCommitString(text);
+                QCoreApplication::sendEvent(&control, &input);
+                break;
+            }
+            case Way::paste:
+                QGuiApplication::clipboard()->setText(text);
+                QTest::keySequence(keyboard, QKeySequence(chord));
+                break;
+            case Way::menu:
+                QGuiApplication::clipboard()->setText(text);
+                QTimer::singleShot(0, this, [] {
+                    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                    QVERIFY(menu);
+                    const QList<QAction*> actions = menu->actions();
+                    menu->setActiveAction(*std::ranges::find_if(actions, [](QAction* action) {
+                        return action->text().startsWith(QLineEdit::tr("&Paste"));
+                    }));
+                    QTest::keyClick(menu, Qt::Key_Return);
+                });
+                click_at(control, {8, control.height() / 2}, Qt::RightButton);
+                break;
+            }
+        }
+    }
+
 private slots:
     void cleanupTestCase() { form_.reset(); }
 
@@ -64,13 +112,6 @@ private slots:
     }
 
     void text_counts_the_same_however_it_arrives() {
-        // Pressed keys are a key sequence; a paste is by Ctrl+V unless it names another chord.
-        enum class Way { keys, press, commit, paste, menu };
-        struct Piece {
-            Way way;
-            QString text;
-            const char* chord = "Ctrl+V";
-        };
         struct Case {
             const char* mask;
             QList<Piece> pieces;
@@ -107,41 +148,7 @@ private slots:
         for (const Case& entry : cases) {
             NumberBox& box = number_box(entry.mask);
             click("box");
-            QWindow* keyboard = front().windowHandle();
-            for (const auto& [way, text, chord] : entry.pieces) {
-                switch (way) {
-                case Way::keys:
-                    for (const QChar character : text)
-                        QTest::keyClick(keyboard, character.toLatin1());
-                    break;
-                case Way::press:
-                    QTest::keySequence(keyboard, QKeySequence(text));
-                    break;
-                case Way::commit: {
-                    QInputMethodEvent input;
-                    input.setCommitString(text);
-                    QCoreApplication::sendEvent(&box, &input);
-                    break;
-                }
-                case Way::paste:
-                    QGuiApplication::clipboard()->setText(text);
-                    QTest::keySequence(keyboard, QKeySequence(chord));
-                    break;
-                case Way::menu:
-                    QGuiApplication::clipboard()->setText(text);
-                    QTimer::singleShot(0, this, [] {
-                        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                        QVERIFY(menu);
-                        const QList<QAction*> actions = menu->actions();
-                        menu->setActiveAction(*std::ranges::find_if(actions, [](QAction* action) {
-                            return action->text().startsWith(QLineEdit::tr("&Paste"));
-                        }));
-                        QTest::keyClick(menu, Qt::Key_Return);
-                    });
-                    click_at(box, {8, box.height() / 2}, Qt::RightButton);
-                    break;
-                }
-            }
+            arrive(box, entry.pieces);
             press(Qt::Key_Tab);
             QCOMPARE(box.text(), entry.shown);
         }
@@ -328,12 +335,6 @@ private slots:
 
     void a_date_is_typed_field_by_field_however_it_arrives() {
         using Format = uo_comctl_datetime::Format;
-        // Pressed keys are a key sequence.
-        enum class Way { keys, press, commit };
-        struct Piece {
-            Way way;
-            QString text;
-        };
         struct Case {
             Format format;
             QList<Piece> pieces;
@@ -362,28 +363,16 @@ private slots:
             {Format::long_date,
              {{Way::keys, "20241"}, {Way::commit, "\u3000"}, {Way::keys, "5"}},
              {2024, 1, 5}},
+            {Format::long_date, {{Way::paste, "2024-1-5"}}, {2024, 1, 5}},
+            {Format::short_date,
+             {{Way::keys, "2024"}, {Way::paste, "3-7", "Shift+Ins"}},
+             {2024, 3, 7}},
+            {Format::long_date, {{Way::menu, "2024年1月5日"}}, {2024, 1, 5}},
         };
         for (const Case& entry : cases) {
             uo_comctl_datetime& picker = date_picker(entry.format);
             click("picker");
-            QWindow* keyboard = front().windowHandle();
-            for (const auto& [way, text] : entry.pieces) {
-                switch (way) {
-                case Way::keys:
-                    for (const QChar character : text)
-                        QTest::keyClick(keyboard, character.toLatin1());
-                    break;
-                case Way::press:
-                    QTest::keySequence(keyboard, QKeySequence(text));
-                    break;
-                case Way::commit: {
-                    QInputMethodEvent input;
-                    input.setCommitString(text);
-                    QCoreApplication::sendEvent(&picker, &input);
-                    break;
-                }
-                }
-            }
+            arrive(picker, entry.pieces);
             QCOMPARE(picker.date(), entry.date);
         }
     }
