@@ -291,13 +291,12 @@ QString Robot::focus() const {
 
 QStringList Robot::tab_order() {
     QStringList visited = {focus()};
-    // A date picker takes several presses, one for each of its sections.
+    // Each press is one stop: a control that keeps the focus is listed again.
     for (int presses = 0; presses < 40; ++presses) {
         press(Qt::Key_Tab);
-        if (focus() == visited.first() && visited.size() > 1)
+        if (focus() == visited.first())
             break;
-        if (focus() != visited.last())
-            visited += focus();
+        visited += focus();
     }
     return visited;
 }
