@@ -99,6 +99,8 @@ bool is_same_file(const QString& left, const QString& right) {
 std::optional<QByteArray> read_file(const QString& path) {
     if (!QFileInfo::exists(path))
         return std::nullopt; // nor a link to nothing
+    if (QFileInfo(path).isDir())
+        throw FileError(path, system_cause(EISDIR)); // which Qt words in its own way
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(path, system_cause(file.errorString()));

@@ -100,6 +100,7 @@ private slots:
         };
         QCOMPARE(cause_of([&] { write_file(directory.filePath("no/such/folder"), "x"); }),
                  "找不到该文件或目录");
+        QCOMPARE(cause_of([&] { read_file(directory.path()); }), "该路径是一个目录，不是文件");
 
         write_file(directory.filePath("a.db"), QByteArray(4096, 'x'));
         Transaction sqlca;
