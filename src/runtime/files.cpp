@@ -29,7 +29,7 @@ void sync_directory(const QString& directory) {
 
 void rename_file(const QString& from, const QString& to) {
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        throw FileError(to, system_cause(qt_error_string(errno)));
+        throw FileError(to, system_cause(errno));
     sync_directory(QFileInfo(to).path());
 }
 
