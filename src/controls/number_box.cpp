@@ -160,10 +160,7 @@ bool NumberBox::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched != lineEdit() || lineEdit()->isReadOnly())
         return QAbstractSpinBox::eventFilter(watched, event);
-    // Where the window system has a selection, a middle click pastes it.
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent&>(*event).button() == Qt::MiddleButton &&
-        QGuiApplication::clipboard()->supportsSelection()) {
+    if (pastes_selection(*event)) {
         lineEdit()->deselect();
         paste(QClipboard::Selection);
         return true;

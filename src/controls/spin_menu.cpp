@@ -1,7 +1,10 @@
-// The context menu of a spin box.
+// The ways of pasting into a spin box.
 #include "controls/spin_menu.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 
 void show_spin_menu(QAbstractSpinBox& box, QLineEdit& edit, QAbstractSpinBox::StepEnabled steps,
@@ -26,4 +29,10 @@ void show_spin_menu(QAbstractSpinBox& box, QLineEdit& edit, QAbstractSpinBox::St
     if (alive && chosen && (chosen == up || chosen == down))
         box.stepBy(chosen == up ? 1 : -1);
     delete menu.data();
+}
+
+bool pastes_selection(const QEvent& event) {
+    return event.type() == QEvent::MouseButtonRelease &&
+           static_cast<const QMouseEvent&>(event).button() == Qt::MiddleButton &&
+           QGuiApplication::clipboard()->supportsSelection();
 }

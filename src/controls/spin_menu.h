@@ -1,4 +1,4 @@
-// The context menu of a spin box whose text comes in through a door of its own.
+// The ways of pasting into a spin box whose text comes in through a door of its own.
 #pragma once
 
 #include <QAbstractSpinBox>
@@ -11,3 +11,7 @@
 /// paste, which would pass by the box; then the box's two step items.
 void show_spin_menu(QAbstractSpinBox& box, QLineEdit& edit, QAbstractSpinBox::StepEnabled steps,
                     const QContextMenuEvent& event, const std::function<void()>& paste);
+
+/// Whether the event is the middle click that pastes the window system's selection, where it has
+/// one.
+bool pastes_selection(const QEvent& event);

@@ -54,13 +54,13 @@ bool uo_comctl_datetime::focusNextPrevChild(bool next) {
 
 void uo_comctl_datetime::contextMenuEvent(QContextMenuEvent* event) {
     show_spin_menu(*this, *lineEdit(), stepEnabled(), *event,
-                   [this] { type_text(QGuiApplication::clipboard()->text()); });
+                   [this] { paste(QClipboard::Clipboard); });
     event->accept();
 }
 
 void uo_comctl_datetime::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste))
-        return type_text(QGuiApplication::clipboard()->text());
+        return paste(QClipboard::Clipboard);
     // Qt moves the cursor by a character, into the middle of a field.
     const int current = currentSection() == NoSection ? field_ : currentSectionIndex();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
@@ -108,14 +108,16 @@ bool uo_comctl_datetime::eventFilter(QObject* watched, QEvent* event) {
         const bool beside = (cursor == lineEdit()->text().size() && click_x > cursor_x) ||
                             (cursor == 0 && click_x < cursor_x);
         select_field(beside || currentSection() == NoSection ? field_ : currentSectionIndex());
-        // Where the window system has a selection, a middle click pastes it.
-        if (static_cast<QMouseEvent&>(*event).button() == Qt::MiddleButton &&
-            QGuiApplication::clipboard()->supportsSelection()) {
-            type_text(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        if (pastes_selection(*event)) {
+            paste(QClipboard::Selection);
             return true;
         }
     }
     return QDateEdit::eventFilter(watched, event);
+}
+
+void uo_comctl_datetime::paste(QClipboard::Mode mode) {
+    type_text(QGuiApplication::clipboard()->text(mode));
 }
 
 void uo_comctl_datetime::type_text(const QString& text) {

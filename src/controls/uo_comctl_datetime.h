@@ -3,6 +3,7 @@
 
 #include "controls/nvo_comctl_datetime.h"
 
+#include <QClipboard>
 #include <QDateEdit>
 
 /// Shows today until it is given another date. While it has the focus one whole field is
@@ -24,6 +25,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void paste(QClipboard::Mode mode);
     /// Text from an input method or a paste, typed as keys one character at a time.
     void type_text(const QString& text);
     /// A digit goes into the field, a separator ends it; anything else is left to the date edit.

@@ -208,11 +208,18 @@ std::vector<Staged> staged_files(const QString& directory) {
     return found;
 }
 
+/// What is staged beside `target` for it.
+std::vector<Staged> staged_for(const QFileInfo& target) {
+    std::vector<Staged> found = staged_files(target.path());
+    std::erase_if(found, [&](const Staged& staged) { return staged.target != target.fileName(); });
+    return found;
+}
+
 /// Drops every file staged for `target` but the one named `kept`, then puts that in place.
 void put_staged_in_place(const QString& target, const QString& kept) {
     const QFileInfo file(target);
-    for (const Staged& staged : staged_files(file.path())) {
-        if (staged.target == file.fileName() && staged.name != kept)
+    for (const Staged& staged : staged_for(file)) {
+        if (staged.name != kept)
             remove_file(path_in(file.path(), staged.name));
     }
     const QString staged = path_in(file.path(), kept);
@@ -268,10 +275,7 @@ void StagedFile::put_in_place() {
 }
 
 bool has_staged_file(const QString& target) {
-    const QFileInfo file(target);
-    const std::vector<Staged> staged = staged_files(file.path());
-    return std::any_of(staged.begin(), staged.end(),
-                       [&](const Staged& one) { return one.target == file.fileName(); });
+    return !staged_for(QFileInfo(target)).empty();
 }
 
 void settle_staged_files(const QString& directory,
