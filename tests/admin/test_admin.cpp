@@ -2,7 +2,7 @@
 #include "app/log_export.h"
 #include "app/passwords.h"
 #include "app/settings.h"
-#include "faults/frozen.h"
+#include "faults/unwritable.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
 #include "support/window_test.h"
@@ -294,6 +294,8 @@ private slots:
         QFile::link(app().currentdirectory, link);
         const QString cluttered = folder.filePath("cluttered");
         QDir().mkpath(cluttered + "/tobrelin.db");
+        if (const Unwritable trial(backup); !trial.impossible().isEmpty())
+            QSKIP(qPrintable(trial.impossible()));
         open_main();
         const auto script = [&] {
             click("cb_1", {choose_folder(link)});
@@ -302,8 +304,8 @@ private slots:
             click("cb_2", {file_failure(cluttered + "/tobrelin.db", "该路径是一个目录，不是文件")});
             click("cb_1", {choose_folder(folder.path())});
             {
-                const Frozen frozen(backup);
-                QVERIFY(frozen.holds());
+                const Unwritable unwritable(backup);
+                QVERIFY(unwritable.holds());
                 click("cb_2", {file_failure(backup, "该文件不能写入")});
             }
             const auto still_held = [&] {

@@ -3,7 +3,7 @@
 #include "app/passwords.h"
 #include "app/settings.h"
 #include "app/w_tb_login.h"
-#include "faults/frozen.h"
+#include "faults/unwritable.h"
 #include "runtime/files.h"
 #include "runtime/profile.h"
 #include "store/schema.h"
@@ -64,8 +64,10 @@ private slots:
         const QString folder = app().currentdirectory;
         start_fails("数据库正被另一个Tobrelin使用: " + path("tobrelin.db"));
         {
-            const Frozen frozen(folder);
-            QVERIFY(frozen.holds());
+            const Unwritable unwritable(folder);
+            if (!unwritable.impossible().isEmpty())
+                QSKIP(qPrintable(unwritable.impossible()));
+            QVERIFY(unwritable.holds());
             QVERIFY(!sign_in([&] {
                 type("sle_pass", "1234");
                 click("cb_1", {notice("数据库操作失败，本次更改未保存！\n数据库所在目录不能写入")});

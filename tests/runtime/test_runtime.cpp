@@ -1,4 +1,6 @@
 // Text forms, collation, the profile format and the transaction.
+#include "faults/unwritable.h"
+#include "runtime/causes.h"
 #include "runtime/collation.h"
 #include "runtime/error.h"
 #include "runtime/files.h"
@@ -10,6 +12,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sqlite3.h>
 
 #include <map>
 
@@ -111,6 +114,37 @@ private slots:
         sqlca.connect(directory.filePath("b.db"));
         QCOMPARE(cause_of([&] { sqlca.select("SELECT * FROM nowhere"); }),
                  "no such table: nowhere");
+    }
+
+    /// An ordinary account meets the mode bits and root the immutable flag, and the system and
+    /// SQLite answer each in its own way. A run can make only its own account's refusal, so the
+    /// other's answers are given here as they come.
+    void a_refusal_reads_alike_for_either_account() {
+        for (const int refusal : {EACCES, EPERM}) {
+            QCOMPARE(system_cause(refusal), "没有访问该文件或目录的权限");
+            QCOMPARE(system_cause(qt_error_string(refusal)), "没有访问该文件或目录的权限");
+        }
+        const QTemporaryDir directory;
+        const QString file = directory.filePath("a.db");
+        write_file(file, {});
+        Transaction sqlca;
+        sqlca.connect(file);
+        sqlca.execute("CREATE TABLE t (a)");
+        sqlca.commit();
+        const Unwritable unwritable(directory.path());
+        if (!unwritable.impossible().isEmpty())
+            QSKIP(qPrintable(unwritable.impossible()));
+        QVERIFY(unwritable.holds());
+        try {
+            sqlca.execute("INSERT INTO t VALUES (1)"); // and its journal can't be made
+            QFAIL("written in a folder that can't be written");
+        } catch (const DatabaseError& error) {
+            QCOMPARE(error.cause(), "数据库所在目录不能写入");
+        }
+        sqlca.rollback();
+        // What the mode bits give, and what the flag gives.
+        for (const int code : {SQLITE_READONLY_DIRECTORY, SQLITE_CANTOPEN})
+            QCOMPARE(database_cause(code, "", file), "数据库所在目录不能写入");
     }
 
     void only_what_was_staged_with_its_own_row_goes_in_place() {
