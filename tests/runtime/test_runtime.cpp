@@ -14,7 +14,10 @@
 #include <QTest>
 #include <sqlite3.h>
 
+#include <csignal>
 #include <map>
+#include <sys/wait.h>
+#include <unistd.h>
 
 class RuntimeTest : public QObject {
     Q_OBJECT
@@ -145,6 +148,30 @@ private slots:
         // What the mode bits give, and what the flag gives.
         for (const int code : {SQLITE_READONLY_DIRECTORY, SQLITE_CANTOPEN})
             QCOMPARE(database_cause(code, "", file), "数据库所在目录不能写入");
+    }
+
+    /// Else the next run, or removing the test's files, would fail where a test was stopped.
+    void a_killed_test_leaves_nothing_unwritable() {
+        const QTemporaryDir directory;
+        const QString file = directory.filePath("a");
+        write_file(file, {});
+        for (const QString& place : {directory.path(), file}) {
+            const pid_t test = ::fork();
+            if (test == 0) {
+                const Unwritable unwritable(place);
+                if (!unwritable.impossible().isEmpty())
+                    ::_exit(2);
+                if (!unwritable.holds())
+                    ::_exit(1);
+                ::raise(SIGKILL);
+            }
+            int status = 0;
+            QCOMPARE(::waitpid(test, &status, 0), test);
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
+                QSKIP(qPrintable(Unwritable(place).impossible()));
+            QVERIFY(WIFSIGNALED(status));
+            QTRY_VERIFY(::access(QFile::encodeName(place).constData(), W_OK) == 0);
+        }
     }
 
     void only_what_was_staged_with_its_own_row_goes_in_place() {
