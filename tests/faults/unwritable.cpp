@@ -24,6 +24,16 @@ int flags_word(const char* path, unsigned long request, int* flags) {
     return error;
 }
 
+/// Waits for the child to end, and tells whether it ended well.
+bool ends_well(pid_t child) {
+    int status = 0;
+    pid_t ended = 0;
+    do
+        ended = ::waitpid(child, &status, 0);
+    while (ended < 0 && errno == EINTR);
+    return ended == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 } // namespace
 
 Unwritable::Unwritable(const QString& path) : path_(QFile::encodeName(path)) {
@@ -52,19 +62,17 @@ Unwritable::Unwritable(const QString& path) : path_(QFile::encodeName(path)) {
         put_back();
         return;
     }
-    changed_ = true;
     holds_ = ::access(path_.constData(), W_OK) != 0;
 }
 
 Unwritable::~Unwritable() {
-    if (changed_)
-        put_back();
-    if (watcher_ >= 0) {
-        // Put back already: the watcher must not do it again later, over a change made since.
-        const char done = 1;
-        ::send(watcher_, &done, 1, MSG_NOSIGNAL);
-        ::close(watcher_);
-    }
+    if (watcher_ < 0)
+        return; // nothing was left changed
+    put_back();
+    // The watcher must not put it back again later, over a change made since.
+    const char done = 1;
+    ::send(watcher_, &done, 1, MSG_NOSIGNAL);
+    ::close(watcher_);
 }
 
 /// With system calls only, since the watcher calls it too.
@@ -106,10 +114,7 @@ bool Unwritable::watch() {
         ::_exit(watcher > 0 ? 0 : 1);
     }
     ::close(line[0]);
-    int status = 1;
-    while (child > 0 && ::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (child < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (child < 0 || !ends_well(child)) {
         ::close(line[1]);
         return false;
     }

@@ -31,11 +31,10 @@ private:
     bool watch();
 
     QByteArray path_;
-    bool changed_ = false;
     bool flagged_ = false; // root's way, else the mode bits
     int flags_before_ = 0;
     mode_t mode_before_ = 0;
-    int watcher_ = -1; // this process's end of the line to the watcher
+    int watcher_ = -1; // this process's end of the line to the watcher, while the place is changed
     bool holds_ = false;
     QString impossible_;
 };
